@@ -1,0 +1,8 @@
+#include "engine/Engine.h"
+
+#include <cstdlib>
+#include <ctime>
+
+Engine::Engine() { std::srand(static_cast<unsigned>(std::time(nullptr))); }
+
+Engine::~Engine() = default;
