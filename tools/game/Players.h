@@ -1,0 +1,16 @@
+#pragma once
+// The players kelvadi-match knows by name.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "tools/game/Player.h"
+
+namespace game {
+
+// "random" or "greedy" for seat 0 or 1 of a match; nullptr for any other name.
+// A random player draws from its own stream of the match seed.
+std::unique_ptr<Player> MakePlayer(const std::string& name, uint64_t matchSeed, int seat);
+
+}  // namespace game
