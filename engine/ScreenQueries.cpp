@@ -48,8 +48,7 @@ int Engine::FindHeaviestTile(const ScreenString& state) {
 }
 
 bool Engine::TileFitsEnd(int tilePos, int endPos, const ScreenString& state) {
-  const char pip = PipOf(state.at(endPos));
-  return state.at(tilePos) == pip || state.at(tilePos + 1) == pip;
+  return TileFits(state.at(tilePos), state.at(tilePos + 1), state.at(endPos));
 }
 
 bool Engine::IsEndCounted(int endPos, const ScreenString& state) {

@@ -23,3 +23,8 @@ char Engine::ScoreCode(int points) {
   if (points >= 5 && points <= 30 && points % 5 == 0) return static_cast<char>('0' + points / 5 - 1);
   return '.';
 }
+
+bool Engine::TileFits(char c0, char c1, char end) {
+  const char pip = PipOf(end);
+  return pip != '.' && (c0 == pip || c1 == pip);
+}

@@ -13,3 +13,9 @@ inline constexpr std::array<std::string_view, TILE_COUNT> TileSet = {
 
 // Struck-out entry of a tile set.
 inline constexpr std::string_view NO_TILE = "..";
+
+// An entry that still holds a tile. The sets start as empty strings until
+// their first reset; those hold no tile either.
+inline bool IsLiveTile(std::string_view entry) {
+  return entry.size() == 2 && entry[0] != '.' && entry[1] != '.';
+}

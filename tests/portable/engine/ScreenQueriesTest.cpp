@@ -59,6 +59,12 @@ TEST(ScreenQueries, TileFitsEndByPipOfTheEnd) {
   EXPECT_FALSE(Engine::TileFitsEnd(2, POS_END_LEFT, s));
   EXPECT_TRUE(Engine::TileFitsEnd(2, POS_END_BOTTOM, s));
   EXPECT_FALSE(Engine::TileFitsEnd(0, POS_END_RIGHT, s));  // no end there
+  // An empty end is fitted by no tile, not by an empty place or a half read as dot.
+  const ScreenString dots = ScreenBuilder().Hand({"..", "3."}).Ends("3...");
+  EXPECT_FALSE(Engine::TileFitsEnd(0, POS_END_TOP, dots));
+  EXPECT_FALSE(Engine::TileFitsEnd(2, POS_END_TOP, dots));
+  EXPECT_FALSE(Engine::TileFitsEnd(0, POS_END_LEFT, dots));
+  EXPECT_TRUE(Engine::TileFitsEnd(2, POS_END_LEFT, dots));
 }
 
 TEST(ScreenQueries, IsEndCountedReadsTheFlagOfEachEnd) {
