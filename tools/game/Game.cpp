@@ -34,6 +34,10 @@ bool AddPoints(GameRecord& record, int player, int points, int target) {
   return true;
 }
 
+void ShowGameOver(const std::array<Player*, 2>& players, const Round& round) {
+  for (int p = 0; p < 2; ++p) players[p]->Observe(RenderGameOver(round.GetBoard(), round.HandOf(p)));
+}
+
 }  // namespace
 
 GameRecord PlayGame(const std::array<Player*, 2>& players, int firstLeader, Rng& deals, int target) {
@@ -51,10 +55,16 @@ GameRecord PlayGame(const std::array<Player*, 2>& players, int firstLeader, Rng&
       }
       const int me = round.ToMove();
       const int points = round.Apply(TakeTurn(round, *players[me], record));
-      if (AddPoints(record, me, points, target)) return record;
+      if (AddPoints(record, me, points, target)) {
+        ShowGameOver(players, round);
+        return record;
+      }
     }
     if (round.Winner() < 0) continue;
-    if (AddPoints(record, round.Winner(), round.Bonus(), target)) return record;
+    if (AddPoints(record, round.Winner(), round.Bonus(), target)) {
+      ShowGameOver(players, round);
+      return record;
+    }
     leader = round.Winner();
   }
 }

@@ -26,7 +26,8 @@ class Player {
  public:
   virtual ~Player() = default;
   virtual std::string Name() const = 0;
-  // The player's view when a hand has been dealt, before the first play.
+  // The player's view when a hand has been dealt, before the first play, and
+  // with the end-of-game panel when the game is over.
   virtual void Observe(const ScreenString& view) { (void)view; }
   // An answer that is not the MoveList of a legal play counts as illegal.
   virtual MoveList Choose(const Decision& decision) = 0;

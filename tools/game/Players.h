@@ -9,8 +9,9 @@
 
 namespace game {
 
-// "random" or "greedy" for seat 0 or 1 of a match; nullptr for any other name.
-// A random player draws from its own stream of the match seed.
+// "random", "greedy" or "engine" for seat 0 or 1 of a match; nullptr for any
+// other name. A random player draws from its own stream of the match seed.
+// The engine's memory is process-wide: never make two engine players at once.
 std::unique_ptr<Player> MakePlayer(const std::string& name, uint64_t matchSeed, int seat);
 
 }  // namespace game

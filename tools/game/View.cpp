@@ -39,6 +39,12 @@ ScreenString RenderView(const Board& board, const Hand& hand, bool myTurn) {
   return s;
 }
 
+ScreenString RenderGameOver(const Board& board, const Hand& hand) {
+  ScreenString s = RenderView(board, hand, false);
+  s[POS_GAME_OVER] = 'X';
+  return s;
+}
+
 MoveList ToMoveList(Play play) {
   const int slot = POS_HAND + 2 * play.place;
   if (play.end == kLead) return {slot};

@@ -15,7 +15,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: kelvadi-match [--games N] [--seed S] FIRST SECOND\n"
-               "players: random, greedy\n");
+               "players: random, greedy, engine (at most one engine)\n");
   return 2;
 }
 
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (named != 2) return Usage();
+  if (named != 2 || (names[0] == "engine" && names[1] == "engine")) return Usage();
   auto first = game::MakePlayer(names[0], seed, 0);
   auto second = game::MakePlayer(names[1], seed, 1);
   if (!first || !second) return Usage();
