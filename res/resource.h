@@ -1,0 +1,134 @@
+// Resource ids of the program: dialog templates, menus, icons, bitmaps,
+// controls and commands. Shared by the resource script and the C++ code.
+#pragma once
+
+// Dialog templates
+#define IDD_ABOUTBOX 100
+#define IDD_KELVADI_DIALOG 102
+#define IDD_PROGRAM_OPTIONS 130
+
+// Icons
+#define IDR_MAINFRAME 128
+#define IDI_SOUND_PLAY 133
+#define IDI_SOUND_BROWSE 134
+
+// Menus
+#define IDR_MAIN_MENU 129
+#define IDR_TRAY_MENU 137
+
+// Button pictures: normal, hover, down, disabled
+#define IDB_COLLAPSE_NORMAL 138
+#define IDB_COLLAPSE_HOVER 139
+#define IDB_COLLAPSE_DOWN 140
+#define IDB_EXPAND_NORMAL 141
+#define IDB_EXPAND_HOVER 142
+#define IDB_EXPAND_DOWN 143
+#define IDB_PLAYHINT_NORMAL 144
+#define IDB_PLAYHINT_HOVER 145
+#define IDB_PLAYHINT_DOWN 146
+#define IDB_SHOWHINT_NORMAL 147
+#define IDB_SHOWHINT_HOVER 148
+#define IDB_SHOWHINT_DOWN 149
+#define IDB_AUTOPLAY_NORMAL 150
+#define IDB_AUTOPLAY_HOVER 151
+#define IDB_AUTOPLAY_DOWN 152
+#define IDB_STOP_NORMAL 153
+#define IDB_STOP_HOVER 154
+#define IDB_STOP_DOWN 155
+#define IDB_STOP_DISABLED 219
+#define IDB_COLLAPSE_DISABLED 220
+#define IDB_EXPAND_DISABLED 221
+#define IDB_PLAYHINT_DISABLED 222
+#define IDB_SHOWHINT_DISABLED 223
+#define IDB_AUTOPLAY_DISABLED 224
+
+// The dialog skin (227 x 328)
+#define IDB_SKIN 156
+
+// Board display pictures
+#define IDB_HINT_MARKER 158
+#define IDB_TILE_FACE 159
+#define IDB_PIP6 160
+#define IDB_PIP5 161
+#define IDB_PIP0 162
+#define IDB_PIP1 163
+#define IDB_PIP2 164
+#define IDB_PIP3 165
+#define IDB_PIP4 166
+#define IDB_HAND_LEFT 167
+#define IDB_HAND_RIGHT 168
+#define IDB_SIDE_CROSS 169
+#define IDB_END_FRAME 170
+#define IDB_END_INNER 171
+#define IDB_SCORE5 204
+#define IDB_SCORE10 205
+#define IDB_SCORE15 206
+#define IDB_SCORE20 207
+#define IDB_SCORE25 208
+#define IDB_SCORE30 209
+#define IDB_SIDE_NO_CROSS 211
+#define IDB_HINT_LEFT 212
+#define IDB_HINT_RIGHT 213
+#define IDB_NO_HINT 218
+#define IDB_MARK_LEFT 228
+#define IDB_MARK_RIGHT 229
+
+// Main dialog controls
+#define IDC_AUTOPLAY 1003
+#define IDC_SHOWHINT 1004
+#define IDC_PLAYHINT 1005
+#define IDC_COLLAPSE 1006
+#define IDC_BOARD 1009
+#define IDC_TICKER 1010
+#define IDC_TEST 1011
+
+// Options dialog controls
+#define IDC_SPEED_GROUP 1001
+#define IDC_JOINING_ALLOW 1013
+#define IDC_JOINING_DENY 1014
+#define IDC_MISSING_WAIT 1015
+#define IDC_MISSING_ROBOT 1016
+#define IDC_EXPIRED_EXTEND 1017
+#define IDC_EXPIRED_KEEP 1018
+#define IDC_PLAY_SOUND 1036
+#define IDC_BROWSE_SOUND 1037
+#define IDC_SOUND_FILE 1040
+#define IDC_PLAY_TIME 1041
+#define IDC_ALWAYS_PLAY_AGAIN 1042
+#define IDC_ALWAYS_ON_TOP 1043
+#define IDC_ALWAYS_HINT 1044
+#define IDC_SPEED_SLIDER 1045
+#define IDC_PLAY_SOUND_ON_STARTUP 1047
+#define IDC_DEFAULT 1161
+#define IDC_MINIMIZE_TO_TRAY 1263
+
+// About box controls
+#define IDC_NOTICE_TRADEMARKS 999
+#define IDC_NOTICE_LEGAL 1000
+#define IDC_LINK_WEBSITE 1062
+#define IDC_LINK_CONTACT 1063
+
+// Menu and other commands
+#define ID_PROGRAM_OPTIONS 32771
+#define ID_REQUEST_FEATURE 32772
+#define ID_REFER_A_MORRIT 32773
+#define ID_APP_ABOUT 32774
+#define ID_WEBSITE 32775
+#define ID_BUG_REPORT 32777
+#define ID_ROOM_SOCIAL 32778
+#define ID_ROOM_BEGINNER 32779
+#define ID_INSTRUCTIONS 32781
+#define ID_ROOM_INTERMEDIATE 32782
+#define ID_ROOM_ADVANCED 32783
+#define ID_ROOM_EXPERT 32784
+#define ID_ROOM_MASTER 32785
+#define ID_NOTHING1 32786
+#define ID_NOTHING2 32787
+#define ID_TRAY_RESTORE 32789
+#define ID_TRAY_OPTIONS 32791
+#define ID_APP_EXIT 57665
+#define ID_HELP 57670
+
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
