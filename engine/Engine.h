@@ -128,3 +128,21 @@ class Engine {
   static MovePair BestDoubleLead(const ScreenString& state);
   MovePair BestScoringMoveChecked(const ScreenString& state) const;
 };
+
+// The codecs every scoring loop runs on, inline for speed.
+inline char Engine::PipOf(char c) {
+  if (c >= '0' && c <= '6') return c;
+  if (c >= 'a' && c <= 'g') return static_cast<char>('0' + (c - 'a'));
+  return '.';
+}
+
+inline int Engine::EndValue(char c) {
+  if (c >= '0' && c <= '6') return c - '0';
+  if (c >= 'a' && c <= 'g') return 2 * (c - 'a');
+  return 0;
+}
+
+inline bool Engine::TileFits(char c0, char c1, char end) {
+  const char pip = PipOf(end);
+  return pip != '.' && (c0 == pip || c1 == pip);
+}

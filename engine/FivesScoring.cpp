@@ -13,24 +13,42 @@ int Engine::GetBoardCount(const EndsString& ends, bool halve) {
   return halve ? sum / 2 : sum;
 }
 
-int Engine::ScoreTileOnEnds(const std::string& tile, const EndsString& ends) {
-  const int board = GetBoardCount(ends, false);
-  const bool countFives = g_EngineState.CountFives;
-  const char t0 = tile.at(0), t1 = tile.at(1);
+namespace {
+
+// An ends string read once: what every reply tried on it needs.
+struct EndsView {
+  char pip[4];
+  int value[4];
+  bool counted[4];
+  int board;
+};
+
+EndsView ReadEnds(const EndsString& ends) {
+  EndsView v;
+  for (int k = 0; k < 4; ++k) {
+    v.pip[k] = Engine::PipOf(ends.at(k));
+    v.value[k] = Engine::EndValue(ends.at(k));
+    v.counted[k] = ends.at(4 + k) == 'Y';
+  }
+  v.board = Engine::GetBoardCount(ends, false);
+  return v;
+}
+
+int ScoreTileOn(const EndsView& v, char t0, char t1, bool countFives) {
   int best = 0;
   for (int k = 0; k < 4; ++k) {
-    const char e = ends.at(k);
-    const char pip = PipOf(e);
+    const char pip = v.pip[k];
     if (pip == '.') continue;  // no end there
-    const bool counted = ends.at(4 + k) == 'Y';
     int next;
     if (t0 == pip) {
-      if (counted)
-        next = board - EndValue(e) + (t0 == t1 ? 2 * EndValue(t0) : EndValue(t1));
+      if (v.counted[k])
+        next = v.board - v.value[k] +
+               (t0 == t1 ? 2 * Engine::EndValue(t0) : Engine::EndValue(t1));
       else
-        next = board + EndValue(t1);
+        next = v.board + Engine::EndValue(t1);
     } else if (t1 == pip) {
-      next = counted ? board - EndValue(e) + EndValue(t0) : board + EndValue(t0);
+      next = v.counted[k] ? v.board - v.value[k] + Engine::EndValue(t0)
+                          : v.board + Engine::EndValue(t0);
     } else {
       continue;
     }
@@ -38,6 +56,12 @@ int Engine::ScoreTileOnEnds(const std::string& tile, const EndsString& ends) {
     if (Scores(next) && (countFives || next > 5) && next > best) best = next;
   }
   return best;
+}
+
+}  // namespace
+
+int Engine::ScoreTileOnEnds(const std::string& tile, const EndsString& ends) {
+  return ScoreTileOn(ReadEnds(ends), tile.at(0), tile.at(1), g_EngineState.CountFives);
 }
 
 int Engine::ScoreAfterPlay(int slot, int target, const ScreenString& state) const {
@@ -77,10 +101,12 @@ struct ReplyScores {
 };
 
 ReplyScores ScoreUnseenReplies(const EndsString& ends) {
+  const EndsView view = ReadEnds(ends);
+  const bool countFives = g_EngineState.CountFives;
   ReplyScores r;
   for (const std::string& entry : g_EngineState.UnseenTiles) {
     if (!IsLiveTile(entry)) continue;
-    const int s = Engine::ScoreTileOnEnds(entry, ends);
+    const int s = ScoreTileOn(view, entry[0], entry[1], countFives);
     if (s == 0) continue;
     ++r.count;
     r.sum += s;

@@ -5,4 +5,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/bootstrap.sh"
 KELVADI_WERROR=OFF "$root/scripts/build.sh"
-echo "Built: $(ls "${KELVADI_BUILD_DIR:-$root/build}"/win32/bin/*.exe 2>/dev/null | xargs -n1 basename | tr '\n' ' ')"
+"${KELVADI_BUILD_DIR:-$root/build}/native/tools/kelvadi-engine" < "$root/tools/engine/sample-game.txt"
