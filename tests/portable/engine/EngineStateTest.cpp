@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineState.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
-TEST(EngineState, ResetGivesTheProgramStartValues) {
+class EngineStateReset : public EngineFixture {};
+
+TEST_F(EngineStateReset, ResetGivesTheProgramStartValues) {
   g_EngineState.TilesLeft[0] = "66";
   g_EngineState.MissingPips = "3";
   g_EngineState.FirstLead = false;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <initializer_list>
+#include <random>
 
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ScreenBuilder.h"
@@ -244,6 +246,54 @@ TEST_F(MoveChoice, DecidingBeforeAnyResetDoesNotFail) {
   EXPECT_EQ(engine.GetBestMove(s, 7, 10), (MoveList{44, 0}));
   EXPECT_EQ(g_EngineState.LastTilesLeftCount, 0);
   EXPECT_EQ(g_EngineState.MissingPips, "0123456");
+}
+
+// Random readings, plausible and not, through many decisions in a row: every
+// answer is a MoveList of the forms the play side knows, and nothing fails.
+TEST_F(MoveChoice, RandomReadingsGiveWellFormedMoves) {
+  std::mt19937 rng(1212);
+  const std::string alphabet = "0123456abcdefg.XUDYWB";
+  auto pick = [&](std::string_view from) { return from[rng() % from.size()]; };
+  const int counts[] = {0, 1, 2, 3, 5, 7, 10, 15, -1, INT_MIN, INT_MAX};
+  for (int i = 0; i < 3000; ++i) {
+    ScreenString s(SCREENSTRING_LENGTH, '.');
+    const bool plausible = i % 3 != 0;
+    for (char& c : s) c = plausible ? '.' : pick(alphabet);
+    if (plausible) {
+      for (int p = 0; p < 2 * HAND_SLOT_COUNT; ++p) {
+        s[p] = rng() % 3 ? pick("0123456") : '.';
+        s[POS_EXACT_HAND + p] = s[p];
+      }
+      for (int p = POS_SIDE_TILE_BOTTOM; p < POS_COUNT_ROW; ++p) s[p] = rng() % 4 ? '.' : pick("0123456");
+      for (int k = 0; k < 4; ++k) {
+        s[POS_ENDS + k] = pick("0123456abcdefg....");
+        s[POS_END_COUNTED + k] = pick("YW.");
+      }
+      s[POS_ENDS_VIEW] = 'D';
+      s[POS_MY_TURN] = 'X';
+      s[POS_LEAD_MARK] = rng() % 4 ? '.' : 'B';
+    }
+    if (i % 50 == 0) ResetTilesLeft();
+    g_PlayFlags.AutoPlay = rng() % 2;
+    const MoveList m = engine.GetBestMove(s, counts[rng() % 11], counts[rng() % 11]);
+    SCOPED_TRACE(s);
+    ASSERT_LE(m.size(), 2u);
+    for (int32_t code : m) {
+      ASSERT_GE(code, 0);
+      ASSERT_LT(code, SCREENSTRING_LENGTH);
+    }
+    if (m.size() == 2) {
+      const bool sideTile = m[0] == POS_SIDE_TILE_UPPER || m[0] == POS_SIDE_TILE_LOWER;
+      EXPECT_TRUE(sideTile || (m[0] >= POS_END_LEFT && m[0] <= POS_END_BOTTOM)) << m[0];
+      EXPECT_EQ(m[1] % 2, 0);
+      EXPECT_LE(m[1], 34);
+      // A tile lies there (one half may be unreadable).
+      EXPECT_NE(s.substr(POS_EXACT_HAND + m[1], 2), "..");
+      if (!sideTile) {
+        EXPECT_NE(s[m[0]], '.') << "a play onto an empty end";
+      }
+    }
+  }
 }
 
 }  // namespace
