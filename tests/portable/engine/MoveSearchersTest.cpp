@@ -65,6 +65,12 @@ TEST_F(MoveSearchers, MobileKeepsTheOtherTilesPlayable) {
   EXPECT_EQ(Engine::FindMobileMove(FiveFive({"50", "53"}), true, 2), MovePair{});
   // Counted by tiles every play keeps one tile playable; points decide.
   EXPECT_EQ(Engine::FindMobileMove(FiveFive({"53", "55"}), false, 1), (MovePair{44, 2}));
+  // With fits the key is capped at the minimum: 0-3 on the right (ends 5, 3)
+  // leaves three fits but ties with 5-5 on the left (ends f, 0: two fits),
+  // and 5-5 scores 10.
+  const ScreenString capped = ScreenBuilder().Hand({"55", "03", "53"}).Ends("5.0.", "Y.Y.");
+  EXPECT_EQ(Engine::FindMobileMove(capped, true, 2), (MovePair{44, 0}));
+  EXPECT_EQ(Engine::FindMobileMove(capped, true, 0), (MovePair{46, 2}));
 }
 
 TEST_F(MoveSearchers, EmptyBoardCandidatesAreLeads) {
