@@ -1,11 +1,11 @@
 #pragma once
 // Thin wrappers of the standard controls, bound to a dialog's controls with
 // DDX_Control or SubclassDlgItem.
+#include "platform/Wnd.h"  // windows.h before commctrl.h
+
 #include <commctrl.h>
 
 #include <string>
-
-#include "platform/Wnd.h"
 
 class CButton : public CWnd {
  public:

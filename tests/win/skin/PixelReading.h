@@ -1,0 +1,74 @@
+#pragma once
+// What the screen really shows: a window's client area read back from the
+// screen, a bitmap's own pixels, and a message pump for waiting.
+#include <windows.h>
+
+#include "tools/art/Canvas.h"
+
+inline Rgb FromColorRef(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+
+// The pixels of rect (in screen coordinates) as the screen shows them.
+inline Canvas CaptureScreen(const RECT& rect) {
+  const int w = rect.right - rect.left, h = rect.bottom - rect.top;
+  Canvas canvas(w, h, 0);
+  HDC screen = ::GetDC(nullptr);
+  HDC memory = ::CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = ::SelectObject(memory, bitmap);
+  ::BitBlt(memory, 0, 0, w, h, screen, rect.left, rect.top, SRCCOPY);
+  ::GdiFlush();
+  const auto* pixels = static_cast<const DWORD*>(bits);
+  for (int i = 0; i < w * h; ++i) canvas.pixels[static_cast<size_t>(i)] = pixels[i] & 0xFFFFFF;
+  ::SelectObject(memory, old);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(memory);
+  ::ReleaseDC(nullptr, screen);
+  return canvas;
+}
+
+inline Canvas CaptureClient(HWND hwnd) {
+  RECT client{};
+  ::GetClientRect(hwnd, &client);
+  ::MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  return CaptureScreen(client);
+}
+
+// A bitmap's pixels, read through a memory DC.
+inline Canvas ReadBitmap(HBITMAP bitmap) {
+  BITMAP info{};
+  ::GetObjectA(bitmap, sizeof info, &info);
+  Canvas canvas(info.bmWidth, info.bmHeight, 0);
+  HDC memory = ::CreateCompatibleDC(nullptr);
+  HGDIOBJ old = ::SelectObject(memory, bitmap);
+  for (int y = 0; y < info.bmHeight; ++y) {
+    for (int x = 0; x < info.bmWidth; ++x) canvas.Set(x, y, FromColorRef(::GetPixel(memory, x, y)));
+  }
+  ::SelectObject(memory, old);
+  ::DeleteDC(memory);
+  return canvas;
+}
+
+// Serves the thread's messages for a while (also inside a modal run).
+inline void PumpFor(DWORD milliseconds) {
+  const DWORD start = ::GetTickCount();
+  do {
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageA(&msg);
+    }
+    ::Sleep(10);
+  } while (::GetTickCount() - start < milliseconds);
+}
+
+// Counts the pixels of colour inside [left, right) x [top, bottom) of canvas.
+inline int CountColour(const Canvas& canvas, const RECT& area, Rgb colour) {
+  int count = 0;
+  for (int y = area.top; y < area.bottom && y < canvas.height; ++y) {
+    for (int x = area.left; x < area.right && x < canvas.width; ++x) count += canvas.At(x, y) == colour;
+  }
+  return count;
+}

@@ -1,0 +1,204 @@
+// The skinned dialog on screen: its background, text slots and buttons as
+// the screen really shows them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/win/skin/SkinDialogHarness.h"
+
+namespace {
+
+constexpr int kButtons[] = {IDC_AUTOPLAY, IDC_SHOWHINT, IDC_PLAYHINT, IDC_COLLAPSE};
+
+RECT ChildRect(HWND dialog, HWND child) {
+  RECT rect{};
+  ::GetWindowRect(child, &rect);
+  ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+bool InsideAny(const std::vector<RECT>& rects, int x, int y) {
+  for (const RECT& r : rects) {
+    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
+  }
+  return false;
+}
+
+// Pixels of the client (outside the buttons) that differ from the skin read
+// from skinRow down; the count, and the first one for the message.
+struct Mismatch {
+  int count = 0;
+  std::string first;
+};
+
+Mismatch CompareWithSkin(SkinDialogHarness& dialog, const Canvas& shown, int skinRow, int rows) {
+  const Canvas skin = ResourcePicture(IDB_SKIN);
+  std::vector<RECT> buttons;
+  for (int id : kButtons) buttons.push_back(ChildRect(dialog.m_hWnd, dialog.Item(id)));
+  Mismatch result;
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < shown.width && x < skin.width; ++x) {
+      if (InsideAny(buttons, x, y) || shown.At(x, y) == skin.At(x, y + skinRow)) continue;
+      if (result.count++ == 0) result.first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    }
+  }
+  return result;
+}
+
+void ExpectButtonShows(HWND button, UINT pictureId) {
+  const Canvas shown = CaptureClient(button);
+  const Canvas picture = ResourcePicture(pictureId);
+  int differing = 0;
+  for (int y = 0; y < shown.height && y < picture.height; ++y) {
+    for (int x = 0; x < shown.width && x < picture.width; ++x) differing += shown.At(x, y) != picture.At(x, y);
+  }
+  EXPECT_EQ(differing, 0) << "button " << ::GetDlgCtrlID(button) << " is not showing picture " << pictureId;
+}
+
+TEST(SkinDialog, PaintsTheSkinFromRowZeroWhenExpanded) {
+  SkinDialogHarness dialog;
+  dialog.whileShown = [](SkinDialogHarness& d) {
+    const Canvas shown = d.Shown();
+    EXPECT_EQ(shown.width, 227);
+    EXPECT_EQ(shown.height, 328);
+    const Mismatch mismatch = CompareWithSkin(d, shown, 0, shown.height);
+    EXPECT_EQ(mismatch.count, 0) << "first at " << mismatch.first;
+  };
+  dialog.DoModal();
+}
+
+TEST(SkinDialog, PaintsTheSkinFromRow232WhenCollapsed) {
+  SkinDialogHarness dialog;
+  dialog.whileShown = [](SkinDialogHarness& d) {
+    d.SetCollapsedLook(FALSE);
+    d.Invalidate(FALSE);
+    const Canvas shown = d.Shown();
+    const Mismatch mismatch = CompareWithSkin(d, shown, 232, 328 - 232);
+    EXPECT_EQ(mismatch.count, 0) << "first at " << mismatch.first;
+  };
+  dialog.DoModal();
+}
+
+TEST(SkinDialog, TextSlotIsDrawnInWhiteInsideItsRectangleOnly) {
+  SkinDialogHarness dialog;
+  dialog.whileShown = [](SkinDialogHarness& d) {
+    const RECT all{0, 0, 227, 328};
+    ASSERT_EQ(CountColour(d.Shown(), all, kWhite), 0) << "the skin itself has no pure white";
+    // Longer than the slot: the rest is cut off at its right edge.
+    EXPECT_TRUE(d.SetText(2, "Games: 1234567890123456789012345678901234567890", TRUE));
+    const Canvas shown = d.Shown();
+    const RECT slot = d.TextRect(2);
+    EXPECT_GT(CountColour(shown, slot, kWhite), 20);
+    EXPECT_EQ(CountColour(shown, all, kWhite), CountColour(shown, slot, kWhite));
+  };
+  dialog.DoModal();
+}
+
+TEST(SkinDialog, SetTextRefusesSlotsOutsideZeroToFour) {
+  SkinDialogHarness dialog;
+  dialog.whileShown = [](SkinDialogHarness& d) {
+    EXPECT_FALSE(d.SetText(5, "Games: 9", TRUE));
+    EXPECT_FALSE(d.SetText(-1, "Games: 9", TRUE));
+    EXPECT_EQ(CountColour(d.Shown(), RECT{0, 0, 227, 328}, kWhite), 0);
+  };
+  dialog.DoModal();
+}
+
+TEST(SkinDialog, TextWithoutRedrawShowsAtTheNextPaint) {
+  SkinDialogHarness dialog;
+  dialog.whileShown = [](SkinDialogHarness& d) {
+    EXPECT_TRUE(d.SetText(0, "Game Not Found", FALSE));
+    EXPECT_EQ(CountColour(d.Shown(), d.TextRect(0), kWhite), 0);
+    d.Invalidate(FALSE);
+    EXPECT_GT(CountColour(d.Shown(), d.TextRect(0), kWhite), 0);
+  };
+  dialog.DoModal();
+}
+
+TEST(SkinDialog, TextRectanglesFollowTheClientAndSurviveMinimising) {
+  SkinDialogHarness dialog;
+  dialog.whileShown = [](SkinDialogHarness& d) {
+    const RECT client = d.GetClientRect();
+    const LONG w = client.right, h = client.bottom;
+    const RECT expected[] = {{9, h - 19, w - 75, h - 2},
+                             {w - 59, h - 19, w, h - 4},
+                             {w - 215, h - 138, w - 116, h - 125},
+                             {w - 115, h - 138, w - 5, h - 125},
+                             {w - 215, h - 122, w - 5, h - 107}};
+    for (int slot = 0; slot < 5; ++slot) {
+      const RECT actual = d.TextRect(slot);
+      EXPECT_TRUE(::EqualRect(&actual, &expected[slot])) << "slot " << slot;
+    }
+    d.SendMessage(WM_SIZE, SIZE_MINIMIZED, 0);
+    const RECT kept = d.TextRect(0);
+    EXPECT_TRUE(::EqualRect(&kept, &expected[0]));
+  };
+  dialog.DoModal();
+}
+
+TEST(SkinDialog, AutoPlayStateSwitchesPicturesAndDisablesTheHintButtons) {
+  SkinDialogHarness dialog;
+  dialog.whileShown = [](SkinDialogHarness& d) {
+    d.Shown();
+    ExpectButtonShows(d.Item(IDC_AUTOPLAY), IDB_AUTOPLAY_NORMAL);
+    ExpectButtonShows(d.Item(IDC_SHOWHINT), IDB_SHOWHINT_NORMAL);
+    ExpectButtonShows(d.Item(IDC_COLLAPSE), IDB_COLLAPSE_NORMAL);
+
+    d.SetAutoPlayState(TRUE);
+    d.Shown();
+    ExpectButtonShows(d.Item(IDC_AUTOPLAY), IDB_STOP_NORMAL);
+    ExpectButtonShows(d.Item(IDC_SHOWHINT), IDB_SHOWHINT_DISABLED);
+    ExpectButtonShows(d.Item(IDC_PLAYHINT), IDB_PLAYHINT_DISABLED);
+
+    // Auto-play ends while collapsed: Play Hint comes back, Show Hint does not.
+    d.SetCollapsedLook(FALSE);
+    d.SetAutoPlayState(FALSE);
+    d.SetCollapsedState(FALSE);
+    d.Shown();
+    ExpectButtonShows(d.Item(IDC_AUTOPLAY), IDB_AUTOPLAY_NORMAL);
+    ExpectButtonShows(d.Item(IDC_PLAYHINT), IDB_PLAYHINT_NORMAL);
+    ExpectButtonShows(d.Item(IDC_SHOWHINT), IDB_SHOWHINT_DISABLED);
+    ExpectButtonShows(d.Item(IDC_COLLAPSE), IDB_EXPAND_NORMAL);
+  };
+  dialog.DoModal();
+}
+
+TEST(BitmapBtn, HoverTakesTheCaptureAndLeavingGivesItBack) {
+  SkinDialogHarness dialog;
+  dialog.whileShown = [](SkinDialogHarness& d) {
+    HWND button = d.Item(IDC_COLLAPSE);
+    RECT rect{};
+    ::GetWindowRect(button, &rect);
+    ::SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    d.Shown();
+    EXPECT_EQ(::GetCapture(), button);
+    ExpectButtonShows(button, IDB_COLLAPSE_HOVER);
+
+    POINT skinPoint{3, 3};
+    ::ClientToScreen(d.m_hWnd, &skinPoint);
+    ::SetCursorPos(skinPoint.x, skinPoint.y);
+    d.Shown();
+    EXPECT_EQ(::GetCapture(), nullptr);
+    ExpectButtonShows(button, IDB_COLLAPSE_NORMAL);
+  };
+  dialog.DoModal();
+}
+
+TEST(BitmapBtn, ButtonsAreOwnerDrawnWithoutTabStopAndShowAHand) {
+  SkinDialogHarness dialog;
+  dialog.whileShown = [](SkinDialogHarness& d) {
+    for (int id : kButtons) {
+      const LONG_PTR style = ::GetWindowLongPtrA(d.Item(id), GWL_STYLE);
+      EXPECT_EQ(style & BS_TYPEMASK, BS_OWNERDRAW) << id;
+      EXPECT_FALSE(style & WS_TABSTOP) << id;
+    }
+    HWND button = d.Item(IDC_AUTOPLAY);
+    ::SetCursor(nullptr);
+    EXPECT_TRUE(::SendMessageA(button, WM_SETCURSOR, reinterpret_cast<WPARAM>(button), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_NE(::GetCursor(), nullptr);
+  };
+  dialog.DoModal();
+}
+
+}  // namespace
