@@ -133,7 +133,7 @@ void Engine::AddScoringHint(int slot, int points, const ScreenString& state) {
 
 int Engine::CountFits(int skipSlot, const ScreenString& state, const EndsString& ends) {
   int n = 0;
-  for (int s = POS_HAND; s < POS_HAND + 2 * HAND_SLOT_COUNT; s += 2) {
+  for (int s = POS_HAND; s <= LAST_HAND_SLOT; s += 2) {
     const char c0 = state.at(s), c1 = state.at(s + 1);
     if (s == skipSlot || c0 == '.' || c1 == '.') continue;
     for (int k = 0; k < 4; ++k) n += TileFits(c0, c1, ends.at(k));

@@ -8,10 +8,6 @@
 using engine_rules::Scores;
 using engine_rules::Wrap32;
 
-namespace {
-constexpr int LAST_HAND_SLOT = POS_HAND + 2 * (HAND_SLOT_COUNT - 1);  // 34
-}
-
 ScorePair Engine::BestEndForTile(int slot, const ScreenString& state) const {
   ScorePair best;
   for (int e = POS_END_LEFT; e <= POS_END_BOTTOM; ++e) {

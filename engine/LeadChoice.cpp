@@ -6,10 +6,6 @@
 
 using engine_rules::Scores;
 
-namespace {
-constexpr int LAST_HAND_SLOT = POS_HAND + 2 * (HAND_SLOT_COUNT - 1);  // 34
-}
-
 int Engine::BestLeadTileChecked(const ScreenString& state) {
   int best = -1, bestSlot = -1;
   for (int i = POS_HAND; i <= LAST_HAND_SLOT; i += 2) {

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int LAST_HAND_SLOT = POS_HAND + 2 * (HAND_SLOT_COUNT - 1);  // 34
-
 // Action flags in the order they are answered (joining before waiting).
 constexpr int ACTION_FLAGS[] = {
     POS_GAME_BUTTON_A,  POS_GAME_BUTTON_B,      POS_GAME_OVER,

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int LAST_HAND_SLOT = POS_HAND + 2 * (HAND_SLOT_COUNT - 1);  // 34
-
 using Evaluator = double (*)(int target, int slot, const ScreenString& state);
 
 // One step of a tie chain: which way is better, whether fives are counted

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace {
-constexpr int LAST_HAND_SLOT = POS_HAND + 2 * (HAND_SLOT_COUNT - 1);  // 34
-}
-
 bool Engine::HasBoardTiles(const ScreenString& state) {
   for (int p = POS_SIDE_TILE_UPPER; p <= POS_SIDE_TILE_LOWER + 1; ++p)
     if (state.at(p) != '.') return true;

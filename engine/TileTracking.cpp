@@ -52,7 +52,7 @@ bool Engine::IsPipUnseen(char c) {
 
 int Engine::CountPlayableExcept(int skipSlot, const ScreenString& state, const EndsString& ends) {
   int n = 0;
-  for (int p = POS_HAND; p < POS_HAND + 2 * HAND_SLOT_COUNT; p += 2) {
+  for (int p = POS_HAND; p <= LAST_HAND_SLOT; p += 2) {
     const char c0 = state.at(p), c1 = state.at(p + 1);
     if (p == skipSlot || c0 == '.' || c1 == '.') continue;
     for (int k = 0; k < 4; ++k)
@@ -88,7 +88,7 @@ void Engine::MarkTileSeen(int pos, const ScreenString& state) {
 
 void Engine::RebuildUnseenTiles(const ScreenString& state) {
   S().UnseenTiles = S().TilesLeft;
-  for (int p = POS_HAND; p < POS_HAND + 2 * HAND_SLOT_COUNT; p += 2)
+  for (int p = POS_HAND; p <= LAST_HAND_SLOT; p += 2)
     if (state.at(p) != '.') MarkTileSeen(p, state);
 }
 
