@@ -156,18 +156,30 @@ void Canvas::TextCentred(int cx, int y, const std::string& text, Rgb colour, boo
 }
 
 void DrawPips(Canvas& canvas, int x, int y, int size, int count, Rgb colour) {
-  // Centres of the 3 x 3 grid, as fractions of the square.
-  const double low = 0.2, mid = 0.5, high = 0.8;
-  std::vector<std::pair<double, double>> spots;
+  // Places on a 3 x 3 grid: 0 low, 1 middle, 2 high.
+  std::vector<std::pair<int, int>> spots;
   switch (count) {
-    case 1: spots = {{mid, mid}}; break;
-    case 2: spots = {{low, low}, {high, high}}; break;
-    case 3: spots = {{low, low}, {mid, mid}, {high, high}}; break;
-    case 4: spots = {{low, low}, {high, low}, {low, high}, {high, high}}; break;
-    case 5: spots = {{low, low}, {high, low}, {mid, mid}, {low, high}, {high, high}}; break;
-    case 6: spots = {{low, low}, {high, low}, {low, mid}, {high, mid}, {low, high}, {high, high}}; break;
+    case 1: spots = {{1, 1}}; break;
+    case 2: spots = {{0, 0}, {2, 2}}; break;
+    case 3: spots = {{0, 0}, {1, 1}, {2, 2}}; break;
+    case 4: spots = {{0, 0}, {2, 0}, {0, 2}, {2, 2}}; break;
+    case 5: spots = {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}}; break;
+    case 6: spots = {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}}; break;
     default: break;
   }
-  const double radius = size * 0.15 + 0.05;
-  for (const auto& [fx, fy] : spots) canvas.Disc(x + fx * size, y + fy * size, radius, colour);
+  // Square dots as large as the square allows with a clear gap between
+  // neighbours (a 10 pixel half: 2 x 2 dots, 2 pixels apart).
+  const int dot = size >= 13 ? 3 : size >= 8 ? 2 : 1;
+  const int step = (size - dot) / 2;
+  const int start = (size - dot - 2 * step) / 2;
+  for (const auto& [gx, gy] : spots) {
+    const int left = x + start + gx * step, top = y + start + gy * step;
+    canvas.Fill(left, top, dot, dot, colour);
+    if (dot == 3) {
+      const Rgb corner = Blend(colour, 0xA8A498, 0.6);
+      for (int cx : {0, 2}) {
+        for (int cy : {0, 2}) canvas.Set(left + cx, top + cy, corner);
+      }
+    }
+  }
 }

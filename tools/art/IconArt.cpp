@@ -20,9 +20,12 @@ Canvas DrawProgramIcon(int size) {
 
 Canvas DrawPlayIcon() {
   Canvas icon(16, 16);
+  // A right-pointing triangle from column 4 to 13, rows 2 to 13.
   for (int y = 2; y <= 13; ++y) {
-    const int reach = 12 - 2 * (y < 8 ? 7 - y : y - 8);
-    icon.Fill(4, y, reach > 0 ? reach : 1, 1, 0x1E8A3C);
+    const double fromMiddle = y < 8 ? 7.5 - y : y - 7.5;
+    const int reach = static_cast<int>(10.0 * (1.0 - (fromMiddle - 0.5) / 6.0));
+    icon.Fill(4, y, reach, 1, 0x1E8A3C);
+    icon.Set(4 + reach - 1, y, 0x0E4A1E);
   }
   icon.Line(4, 2, 4, 13, 0x0E4A1E);
   return icon;
