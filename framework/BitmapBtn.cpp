@@ -67,6 +67,7 @@ void CBitmapBtn::DrawItem(LPDRAWITEMSTRUCT item) {
   } else if (item->itemState & ODS_DISABLED) {
     picture = &m_disabled;
   }
+  if (!picture->GetSafeHandle()) return;  // a missing picture does not show
   CDC dc(item->hDC);
   CDC memory;
   memory.CreateCompatibleDC(item->hDC);

@@ -90,12 +90,14 @@ void CSkinDialog::OnSize(UINT type, int cx, int cy) {
 
 void CSkinDialog::OnPaint() {
   CPaintDC dc(this);
-  CDC skin;
-  skin.CreateCompatibleDC(dc);
-  ScopedSelect skinSelected(skin, m_skin.GetSafeHandle());
   m_client = GetClientRect();
-  dc.BitBlt(0, 0, m_client.right - m_client.left, m_client.bottom - m_client.top, skin, 0,
-            m_expanded ? 0 : m_collapseOffset, SRCCOPY);
+  if (m_skin.GetSafeHandle()) {
+    CDC skin;
+    skin.CreateCompatibleDC(dc);
+    ScopedSelect skinSelected(skin, m_skin.GetSafeHandle());
+    dc.BitBlt(0, 0, m_client.right - m_client.left, m_client.bottom - m_client.top, skin, 0,
+              m_expanded ? 0 : m_collapseOffset, SRCCOPY);
+  }
   if (!m_font) SetTextFont("Arial", 10, FALSE, FALSE);
   ScopedSelect fontSelected(dc, m_font->GetSafeHandle());
   dc.SetBkMode(TRANSPARENT);
