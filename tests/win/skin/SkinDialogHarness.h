@@ -28,7 +28,7 @@ class SkinDialogHarness : public CSkinDialog {
   // Paints what is pending and reads the client area back from the screen.
   Canvas Shown() {
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    PumpFor(60);
+    PumpFor(120);
     return CaptureClient(m_hWnd);
   }
 

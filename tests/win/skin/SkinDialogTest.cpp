@@ -185,6 +185,37 @@ TEST(BitmapBtn, HoverTakesTheCaptureAndLeavingGivesItBack) {
   dialog.DoModal();
 }
 
+void PressPrimaryButton(bool down) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+  ::SendInput(1, &input, sizeof input);
+}
+
+TEST(BitmapBtn, CaptureIsKeptWhileThePrimaryButtonIsHeldOutside) {
+  SkinDialogHarness dialog;
+  dialog.whileShown = [](SkinDialogHarness& d) {
+    HWND button = d.Item(IDC_PLAYHINT);
+    RECT rect{};
+    ::GetWindowRect(button, &rect);
+    ::SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    d.Shown();
+    PressPrimaryButton(true);
+    d.Shown();
+    ExpectButtonShows(button, IDB_PLAYHINT_DOWN);
+
+    ::SetCursorPos(rect.left + 40, rect.top - 60);  // over the skin, button still held
+    d.Shown();
+    EXPECT_EQ(::GetCapture(), button);
+    ExpectButtonShows(button, IDB_PLAYHINT_NORMAL);
+
+    PressPrimaryButton(false);
+    d.Shown();
+    EXPECT_EQ(::GetCapture(), nullptr);
+  };
+  dialog.DoModal();
+}
+
 TEST(BitmapBtn, ButtonsAreOwnerDrawnWithoutTabStopAndShowAHand) {
   SkinDialogHarness dialog;
   dialog.whileShown = [](SkinDialogHarness& d) {
