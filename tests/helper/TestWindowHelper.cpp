@@ -1,13 +1,22 @@
 // A small program that opens one top-level window for Windows tests, so that
-// tests can find, capture and click a real window of another process.
+// tests can find, capture and click real windows of another process. Start
+// one per window to build a desktop.
 //
 //   kelvadi_test_window --title T [--class C] [--color RRGGBB]
-//                       [--rect X Y W H] [--seconds N]
+//                       [--rect X Y W H] [--seconds N] [--hidden] [--minimised]
+//                       [--bitmap FILE.bmp] [--child TITLE] [--log FILE]
+//
+// --rect is the outer window rectangle. --bitmap paints a BMP file at the
+// client area's top-left corner over the colour. --child adds a child window
+// with that title. --log appends one line per mouse message the client area
+// receives, flushed at once: "<message> <x> <y> <key flags>" with client
+// coordinates, e.g. "LBUTTONDOWN 40 30 1".
 //
 // The window closes on WM_CLOSE or after N seconds (default 30), so a test
 // that dies never leaves it behind.
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -16,8 +25,47 @@ namespace {
 
 constexpr UINT_PTR kLifetimeTimer = 1;
 
-LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+HBITMAP g_picture = nullptr;
+FILE* g_log = nullptr;
+
+const char* MouseMessageName(UINT msg) {
   switch (msg) {
+    case WM_MOUSEMOVE: return "MOUSEMOVE";
+    case WM_LBUTTONDOWN: return "LBUTTONDOWN";
+    case WM_LBUTTONUP: return "LBUTTONUP";
+    case WM_RBUTTONDOWN: return "RBUTTONDOWN";
+    case WM_RBUTTONUP: return "RBUTTONUP";
+    case WM_MBUTTONDOWN: return "MBUTTONDOWN";
+    case WM_MBUTTONUP: return "MBUTTONUP";
+    default: return nullptr;
+  }
+}
+
+void PaintPicture(HWND hwnd) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  if (g_picture) {
+    BITMAP info{};
+    GetObjectA(g_picture, sizeof info, &info);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(memory, g_picture);
+    BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+  }
+  EndPaint(hwnd, &ps);
+}
+
+LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (const char* name = MouseMessageName(msg); name && g_log) {
+    std::fprintf(g_log, "%s %d %d %u\n", name, static_cast<short>(LOWORD(lParam)),
+                 static_cast<short>(HIWORD(lParam)), static_cast<unsigned>(wParam));
+    std::fflush(g_log);
+  }
+  switch (msg) {
+    case WM_PAINT:
+      PaintPicture(hwnd);
+      return 0;
     case WM_TIMER:
       if (wParam == kLifetimeTimer) DestroyWindow(hwnd);
       return 0;
@@ -34,8 +82,10 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 int main(int argc, char** argv) {
   std::string title = "Kelvadi test window";
   std::string className = "KelvadiTestWindow";
+  std::string picture, child, log;
   COLORREF color = RGB(255, 255, 255);
   int x = 200, y = 200, w = 300, h = 200, seconds = 30;
+  bool visible = true, minimised = false;
 
   for (int i = 1; i < argc; ++i) {
     const auto is = [&](const char* flag, int values) {
@@ -55,10 +105,27 @@ int main(int argc, char** argv) {
       h = std::atoi(argv[++i]);
     } else if (is("--seconds", 1)) {
       seconds = std::atoi(argv[++i]);
+    } else if (is("--hidden", 0)) {
+      visible = false;
+    } else if (is("--minimised", 0)) {
+      minimised = true;
+    } else if (is("--bitmap", 1)) {
+      picture = argv[++i];
+    } else if (is("--child", 1)) {
+      child = argv[++i];
+    } else if (is("--log", 1)) {
+      log = argv[++i];
     } else {
       return 2;
     }
   }
+
+  if (!picture.empty()) {
+    g_picture = static_cast<HBITMAP>(
+        LoadImageA(nullptr, picture.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    if (!g_picture) return 5;
+  }
+  if (!log.empty() && !(g_log = std::fopen(log.c_str(), "a"))) return 6;
 
   HINSTANCE instance = GetModuleHandleA(nullptr);
   WNDCLASSA wc{};
@@ -69,9 +136,13 @@ int main(int argc, char** argv) {
   wc.lpszClassName = className.c_str();
   if (!RegisterClassA(&wc)) return 3;
 
-  HWND hwnd = CreateWindowExA(0, className.c_str(), title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                              x, y, w, h, nullptr, nullptr, instance, nullptr);
+  HWND hwnd = CreateWindowExA(0, className.c_str(), title.c_str(), WS_OVERLAPPEDWINDOW, x, y, w, h,
+                              nullptr, nullptr, instance, nullptr);
   if (!hwnd) return 4;
+  if (!child.empty())
+    CreateWindowExA(0, "STATIC", child.c_str(), WS_CHILD | WS_VISIBLE, 4, 4, 120, 20, hwnd,
+                    nullptr, instance, nullptr);
+  if (visible) ShowWindow(hwnd, minimised ? SW_SHOWMINNOACTIVE : SW_SHOW);
   SetTimer(hwnd, kLifetimeTimer, static_cast<UINT>(seconds) * 1000u, nullptr);
   UpdateWindow(hwnd);
 
@@ -80,6 +151,8 @@ int main(int argc, char** argv) {
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
+  if (g_log) std::fclose(g_log);
+  if (g_picture) DeleteObject(g_picture);
   DeleteObject(wc.hbrBackground);
   return 0;
 }

@@ -18,18 +18,47 @@ class TestWindowProcess {
     started_ = CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                               nullptr, &si, &pi_) != 0;
   }
-  ~TestWindowProcess() {
-    if (!started_) return;
-    TerminateProcess(pi_.hProcess, 0);
-    WaitForSingleObject(pi_.hProcess, 5000);
-    CloseHandle(pi_.hThread);
-    CloseHandle(pi_.hProcess);
-  }
+  ~TestWindowProcess() { End(); }
   TestWindowProcess(const TestWindowProcess&) = delete;
   TestWindowProcess& operator=(const TestWindowProcess&) = delete;
 
   bool started() const { return started_; }
   DWORD processId() const { return pi_.dwProcessId; }
+
+  // The process's top-level window, once it exists (and, when asked, is
+  // visible); null after the timeout.
+  HWND Window(bool mustBeVisible = true, DWORD timeoutMs = 10000) const {
+    struct Search {
+      DWORD pid;
+      bool visible;
+      HWND found = nullptr;
+    } search{pi_.dwProcessId, mustBeVisible};
+    for (DWORD waited = 0; started_ && waited < timeoutMs; waited += 20) {
+      EnumWindows(
+          [](HWND hwnd, LPARAM param) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(param);
+            DWORD pid = 0;
+            GetWindowThreadProcessId(hwnd, &pid);
+            if (pid != s->pid || (s->visible && !IsWindowVisible(hwnd))) return TRUE;
+            s->found = hwnd;
+            return FALSE;
+          },
+          reinterpret_cast<LPARAM>(&search));
+      if (search.found) return search.found;
+      Sleep(20);
+    }
+    return nullptr;
+  }
+
+  // Ends the process now and waits until it is gone.
+  void End() {
+    if (!started_) return;
+    TerminateProcess(pi_.hProcess, 0);
+    WaitForSingleObject(pi_.hProcess, 5000);
+    CloseHandle(pi_.hThread);
+    CloseHandle(pi_.hProcess);
+    started_ = false;
+  }
 
  private:
   PROCESS_INFORMATION pi_{};

@@ -1,0 +1,102 @@
+#include "screen/InputPrimitives.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "screen/InputMath.h"
+
+namespace {
+
+void SendMouse(DWORD flags, LONG dx, LONG dy) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = dx;
+  input.mi.dy = dy;
+  input.mi.dwFlags = flags;
+  SendInput(1, &input, sizeof input);
+}
+
+bool ButtonsSwapped() { return GetSystemMetrics(SM_SWAPBUTTON) != 0; }
+
+void PressAndRelease(ButtonFlags flags) {
+  SendMouseButtons(flags.down);
+  Sleep(8 + (std::rand() & 7));
+  SendMouseButtons(flags.up);
+}
+
+}  // namespace
+
+void MoveMouseAbs(int x, int y) {
+  SendMouse(MOUSE_ABSOLUTE_MOVE, NormalisedMouseCoordinate(x, GetSystemMetrics(SM_CXSCREEN)),
+            NormalisedMouseCoordinate(y, GetSystemMetrics(SM_CYSCREEN)));
+}
+
+void SendMouseButtons(DWORD flags) { SendMouse(flags, 0, 0); }
+
+bool ClickAtEx(HWND window, POINT point, int button, bool restoreCursor, bool doubleClick,
+               DWORD restoreDelay, DWORD preDelay) {
+  const ButtonFlags flags = ClickButtonFlags(button, ButtonsSwapped());
+  if (!IsWindow(window)) return false;
+  POINT saved{};
+  if (restoreCursor) GetCursorPos(&saved);
+  const POINT target = WindowToScreen(window, point);
+  MoveMouseAbs(target.x, target.y);
+  Sleep(preDelay);
+  PressAndRelease(flags);
+  if (doubleClick) {
+    Sleep(10);
+    PressAndRelease(flags);
+  }
+  if (restoreCursor) {
+    Sleep(restoreDelay);
+    MoveMouseAbs(saved.x, saved.y);
+  }
+  return true;
+}
+
+bool ClickAt(HWND window, POINT point, int button, bool restoreCursor, DWORD restoreDelay,
+             DWORD preDelay) {
+  return ClickAtEx(window, point, button, restoreCursor, false, restoreDelay, preDelay);
+}
+
+void PumpMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+void WaitPumping(DWORD milliseconds) {
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < milliseconds) {
+    PumpMessages();
+    Sleep(1);
+  }
+}
+
+bool IsMouseButtonDown(int button) {
+  const int key = RoleIsLeftButton(button, ButtonsSwapped()) ? VK_LBUTTON : VK_RBUTTON;
+  return (GetAsyncKeyState(key) & 0x8000) != 0;
+}
+
+bool PointEquals(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
+
+float PointDistance(POINT a, POINT b) {
+  const double dx = static_cast<double>(a.x) - b.x, dy = static_cast<double>(a.y) - b.y;
+  return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
+
+HWND GetTopLevelWindow(HWND window) {
+  if (!window) return nullptr;
+  const HWND desktop = GetDesktopWindow();
+  for (HWND parent = GetParent(window); parent && parent != desktop; parent = GetParent(window))
+    window = parent;
+  return window;
+}
+
+POINT WindowToScreen(HWND window, POINT point) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return {point.x + rect.left, point.y + rect.top};
+}

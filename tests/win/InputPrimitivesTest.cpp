@@ -1,0 +1,190 @@
+// Synthesised input seen by a window of another process, and pumped waits.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screen/InputMath.h"
+#include "screen/InputPrimitives.h"
+#include "tests/win/TestWindowProcess.h"
+#include "tests/win/WinTestFiles.h"
+
+namespace {
+
+class InputOnWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    helper_ = std::make_unique<TestWindowProcess>(
+        "--title \"Kelvadi input\" --color 336699 --rect 300 250 400 300 --child \"label\" --log \"" +
+        log_.path() + "\"");
+    window_ = helper_->Window();
+    ASSERT_NE(window_, nullptr);
+    SetForegroundWindow(window_);
+    SetCursorPos(900, 800);  // off the window
+    ASSERT_TRUE(CursorReaches({900, 800}));
+    RECT outer{};
+    GetWindowRect(window_, &outer);
+    POINT client{0, 0};
+    ClientToScreen(window_, &client);
+    clientOrigin_ = {client.x - outer.left, client.y - outer.top};
+  }
+
+  // A client point as a point of the window's outer rectangle.
+  POINT AtClient(int x, int y) const { return {clientOrigin_.x + x, clientOrigin_.y + y}; }
+
+  // Whether the pointer reaches the screen point within a second (Wine
+  // reports pointer moves once messages flow).
+  static bool CursorReaches(POINT target) {
+    POINT cursor{};
+    for (int i = 0; i < 50; ++i) {
+      if (GetCursorPos(&cursor) && PointEquals(cursor, target)) return true;
+      WaitPumping(20);
+    }
+    return false;
+  }
+
+  // The logged button messages, without the moves.
+  std::vector<MouseLogLine> WaitForButtons(size_t count) const {
+    std::vector<MouseLogLine> buttons;
+    WaitForMouseLog(log_.path(), [&](const std::vector<MouseLogLine>& lines) {
+      buttons.clear();
+      for (const MouseLogLine& l : lines)
+        if (l.message != "MOUSEMOVE") buttons.push_back(l);
+      return buttons.size() >= count;
+    });
+    return buttons;
+  }
+
+  TempFile log_{".log"};
+  std::unique_ptr<TestWindowProcess> helper_;
+  HWND window_ = nullptr;
+  POINT clientOrigin_{};
+};
+
+TEST_F(InputOnWindow, ClickAtLandsOnTheClientPointWithTheChosenButton) {
+  const struct {
+    int button;
+    bool twice;
+    const char* down;
+    const char* up;
+  } rows[] = {
+      {BUTTON_PRIMARY, false, "LBUTTONDOWN", "LBUTTONUP"},
+      {BUTTON_SECONDARY, false, "RBUTTONDOWN", "RBUTTONUP"},
+      {BUTTON_MIDDLE, false, "MBUTTONDOWN", "MBUTTONUP"},
+      {BUTTON_PRIMARY, true, "LBUTTONDOWN", "LBUTTONUP"},
+  };
+  ASSERT_EQ(GetSystemMetrics(SM_SWAPBUTTON), 0);
+  size_t seen = 0;
+  int x = 150;
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << "button " << r.button << (r.twice ? " twice" : ""));
+    POINT before{};
+    GetCursorPos(&before);
+    ASSERT_TRUE(ClickAtEx(window_, AtClient(x, 40), r.button, true, r.twice, 0, 0));
+    const size_t expected = seen + (r.twice ? 4 : 2);
+    const std::vector<MouseLogLine> buttons = WaitForButtons(expected);
+    ASSERT_EQ(buttons.size(), expected);
+    for (size_t i = seen; i < expected; ++i) {
+      EXPECT_EQ(buttons[i].message, (i - seen) % 2 == 0 ? r.down : r.up);
+      EXPECT_EQ(buttons[i].x, x);
+      EXPECT_EQ(buttons[i].y, 40);
+    }
+    seen = expected;
+    EXPECT_TRUE(CursorReaches(before)) << "the pointer is put back";
+    x += 30;
+  }
+  // ClickAt without restoring leaves the pointer on the point.
+  ASSERT_TRUE(ClickAt(window_, AtClient(60, 70), BUTTON_PRIMARY, false, 0, 0));
+  EXPECT_TRUE(CursorReaches(WindowToScreen(window_, AtClient(60, 70))));
+  EXPECT_EQ(WaitForButtons(seen + 2).size(), seen + 2);
+}
+
+TEST_F(InputOnWindow, ClickOnAnInvalidWindowSendsNothing) {
+  EXPECT_FALSE(ClickAt(nullptr, AtClient(10, 10), BUTTON_PRIMARY, false, 0, 0));
+  EXPECT_FALSE(ClickAtEx(reinterpret_cast<HWND>(0x1234), {0, 0}, BUTTON_PRIMARY, false, true, 0, 0));
+  WaitPumping(200);
+  for (const MouseLogLine& line : ReadMouseLog(log_.path())) {
+    EXPECT_EQ(line.message, "MOUSEMOVE");
+    EXPECT_FALSE(line.x == 10 && line.y == 10) << "the pointer went to the click point";
+  }
+}
+
+TEST_F(InputOnWindow, DragIsSeenAsDownMovesWithTheButtonAndUp) {
+  const POINT start = WindowToScreen(window_, AtClient(20, 20));
+  MoveMouseAbs(start.x, start.y);
+  Sleep(30);
+  SendMouseButtons(MOUSE_LEFT_DOWN);
+  Sleep(30);
+  EXPECT_TRUE(IsMouseButtonDown(BUTTON_PRIMARY));
+  EXPECT_FALSE(IsMouseButtonDown(BUTTON_SECONDARY));
+  for (int step = 1; step <= 4; ++step) {
+    const POINT p = WindowToScreen(window_, AtClient(20 + 40 * step, 20 + 30 * step));
+    MoveMouseAbs(p.x, p.y);
+    Sleep(20);
+  }
+  SendMouseButtons(MOUSE_LEFT_UP);
+  Sleep(30);
+  EXPECT_FALSE(IsMouseButtonDown(BUTTON_PRIMARY));
+
+  const std::vector<MouseLogLine> lines =
+      WaitForMouseLog(log_.path(), [](const std::vector<MouseLogLine>& l) {
+        return !l.empty() && l.back().message == "LBUTTONUP";
+      });
+  ASSERT_FALSE(lines.empty());
+  size_t down = 0;
+  while (down < lines.size() && lines[down].message != "LBUTTONDOWN") ++down;
+  ASSERT_LT(down, lines.size());
+  EXPECT_EQ(lines[down].x, 20);
+  EXPECT_EQ(lines[down].y, 20);
+  int movesHeld = 0;
+  for (size_t i = down + 1; i + 1 < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].message, "MOUSEMOVE");
+    if (lines[i].keys & MK_LBUTTON) ++movesHeld;
+  }
+  EXPECT_GE(movesHeld, 4);
+  EXPECT_EQ(lines.back().message, "LBUTTONUP");
+  EXPECT_EQ(lines.back().x, 180);
+  EXPECT_EQ(lines.back().y, 140);
+}
+
+TEST_F(InputOnWindow, WindowOperations) {
+  RECT outer{};
+  GetWindowRect(window_, &outer);
+  const POINT p = WindowToScreen(window_, {5, 7});
+  EXPECT_EQ(p.x, outer.left + 5);
+  EXPECT_EQ(p.y, outer.top + 7);
+  const HWND child = FindWindowExA(window_, nullptr, "STATIC", "label");
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(GetTopLevelWindow(child), window_);
+  EXPECT_EQ(GetTopLevelWindow(window_), window_);
+  EXPECT_EQ(GetTopLevelWindow(nullptr), nullptr);
+  EXPECT_FLOAT_EQ(PointDistance({0, 0}, {3, 4}), 5.0f);
+  EXPECT_FLOAT_EQ(PointDistance({-2, 7}, {-2, 7}), 0.0f);
+  EXPECT_TRUE(PointEquals({3, 4}, {3, 4}));
+  EXPECT_FALSE(PointEquals({3, 4}, {4, 3}));
+}
+
+int g_timerTicks = 0;
+void CALLBACK CountTick(HWND, UINT, UINT_PTR, DWORD) { ++g_timerTicks; }
+
+TEST(WaitPumping, RunsTimersWhileWaitingAndZeroReturnsAtOnce) {
+  g_timerTicks = 0;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 30, CountTick);
+  ASSERT_NE(timer, 0u);
+  const DWORD start = GetTickCount();
+  WaitPumping(300);
+  EXPECT_GE(GetTickCount() - start, 300u);
+  KillTimer(nullptr, timer);
+  EXPECT_GE(g_timerTicks, 1);
+
+  PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0);
+  WaitPumping(0);
+  MSG msg;
+  EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_APP, WM_APP, PM_NOREMOVE)) << "nothing was pumped";
+  PumpMessages();
+  EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+}
+
+}  // namespace
