@@ -6,6 +6,7 @@
 #include "screen/CxImage.h"
 #include "screen/PixelMatching.h"
 #include "screen/ScreenState.h"
+#include "screen/WindowDC.h"
 
 namespace {
 
@@ -31,50 +32,50 @@ long CountColorPixels(HBITMAP bitmap, COLORREF color, int tolerance) {
   return CountColorPixels(image, color, tolerance);
 }
 
-bool MaskColor(HBITMAP bitmap, COLORREF color, COLORREF other, OwnedBitmap& out, int tolerance) {
+bool MaskColor(HBITMAP bitmap, COLORREF color, COLORREF other, CBitmap& out, int tolerance) {
   CxImage image;
   if (!image.CreateFromHBITMAP(bitmap)) return false;
   const bool passed = MaskColor(image, color, other, tolerance);
-  out.reset(image.MakeBitmap());  // releases the input first when out held it
+  out.Attach(image.MakeBitmap());  // releases the input first when out held it
   return passed;
 }
 
-bool CombineBitmaps(HBITMAP first, HBITMAP second, OwnedBitmap& out, int threshold, int xOffset,
+bool CombineBitmaps(HBITMAP first, HBITMAP second, CBitmap& out, int threshold, int xOffset,
                     int yOffset) {
   CxImage image, other;
   image.CreateFromHBITMAP(first);
   other.CreateFromHBITMAP(second);
   image.Mix(other, CXMIX_XOR, xOffset, yOffset, false, threshold);
-  out.reset(image.MakeBitmap());
+  out.Attach(image.MakeBitmap());
   return true;
 }
 
 bool FindTemplateInRegion(HWND window, HBITMAP tmpl, POINT& centre, const ScreenRegion& region,
                           bool drawMatchFrame, bool drawRegionFrame) {
-  OwnedBitmap captured;
+  CBitmap captured;
   CaptureRegion(window, region, captured, false);
-  if (drawRegionFrame) DrawOnWindow(window, region, ScreenState.RegionPen.get());
+  if (drawRegionFrame) DrawOnWindow(window, region, ScreenState.RegionPen);
   POINT found{};
-  if (!FindSubImage(captured.get(), tmpl, found)) return false;
+  if (!FindSubImage(captured, tmpl, found)) return false;
   centre = {found.x + region.left, found.y + region.top};
   if (drawMatchFrame) {
     const SIZE size = GetBitmapSize(tmpl);
     const int left = centre.x - size.cx / 2, top = centre.y - size.cy / 2;
     DrawOnWindow(window, {left, top, left + size.cx - 1, top + size.cy - 1},
-                 ScreenState.MatchPen.get());
+                 ScreenState.MatchPen);
   }
   return true;
 }
 
 bool FindResourceInRegion(HWND window, WORD id, POINT& centre, const ScreenRegion& region,
                           bool drawMatchFrame, bool drawRegionFrame) {
-  const OwnedBitmap tmpl = LoadBitmapResource(id);
-  return FindTemplateInRegion(window, tmpl.get(), centre, region, drawMatchFrame, drawRegionFrame);
+  const CBitmap tmpl = LoadBitmapResource(id);
+  return FindTemplateInRegion(window, tmpl, centre, region, drawMatchFrame, drawRegionFrame);
 }
 
 bool FindResourceInBitmap(HBITMAP bitmap, WORD id, POINT& centre) {
-  const OwnedBitmap tmpl = LoadBitmapResource(id);
-  return FindSubImage(bitmap, tmpl.get(), centre);
+  const CBitmap tmpl = LoadBitmapResource(id);
+  return FindSubImage(bitmap, tmpl, centre);
 }
 
 bool FindResourceInClient(HWND window, WORD id, POINT& centre, bool drawMatchFrame,
@@ -88,7 +89,7 @@ bool FindResourceInClient(HWND window, WORD id, POINT& centre, bool drawMatchFra
 }
 
 long CountColorInRegion(HWND window, COLORREF color, const ScreenRegion& region, int tolerance) {
-  OwnedBitmap captured;
+  CBitmap captured;
   CaptureRegion(window, region, captured, false);
-  return CountColorPixels(captured.get(), color, tolerance);
+  return CountColorPixels(captured, color, tolerance);
 }

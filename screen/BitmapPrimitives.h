@@ -4,28 +4,28 @@
 //
 // Regions are inclusive; coordinates are relative to the window's outer
 // rectangle (a region of the desktop window is in screen coordinates).
-// Every bitmap a primitive hands out is owned by the receiving OwnedBitmap.
+// Every bitmap a primitive hands out is owned by the CBitmap that receives it.
 #include <windows.h>
 
-#include "screen/GdiHandles.h"
+#include "platform/GdiObjects.h"
 #include "screen/ImageTypes.h"
 
 // The program's own bitmap resource; empty when missing.
-OwnedBitmap LoadBitmapResource(WORD id);
+CBitmap LoadBitmapResource(WORD id);
 SIZE GetBitmapSize(HBITMAP bitmap);
 
 // Copies the region from the window's whole-window DC into a new bitmap;
 // false when nothing could be copied. With drawFrame, a green frame is drawn
 // around the region on the window.
-bool CaptureScreenRect(HWND window, const ScreenRegion& region, OwnedBitmap& out, bool drawFrame);
+bool CaptureScreenRect(HWND window, const ScreenRegion& region, CBitmap& out, bool drawFrame);
 // A new bitmap, compatible with the source, holding the region's pixels.
-bool CropBitmap(HBITMAP source, const ScreenRegion& region, OwnedBitmap& out);
+bool CropBitmap(HBITMAP source, const ScreenRegion& region, CBitmap& out);
 // The desktop window is captured afresh; any other window's region is cut
 // from the cycle's capture, which does not look at the window again.
-void CaptureRegion(HWND window, const ScreenRegion& region, OwnedBitmap& out, bool drawFrame);
+void CaptureRegion(HWND window, const ScreenRegion& region, CBitmap& out, bool drawFrame);
 // Releases what the bitmap holds, then captures the window's rectangle from
 // the screen into it. Play passes the cycle's capture.
-void CaptureWindow(HWND window, OwnedBitmap& bitmap);
+void CaptureWindow(HWND window, CBitmap& bitmap);
 
 // The template search under the current MatchTolerance; the centre of the
 // first match, in the haystack's coordinates.
@@ -33,10 +33,10 @@ bool FindSubImage(HBITMAP haystack, HBITMAP tmpl, POINT& centre);
 long CountColorPixels(HBITMAP bitmap, COLORREF color, int tolerance);
 // out receives a two-colour copy (color where the test passes, other
 // elsewhere); out may hold the very bitmap passed in, which is then replaced.
-bool MaskColor(HBITMAP bitmap, COLORREF color, COLORREF other, OwnedBitmap& out, int tolerance);
+bool MaskColor(HBITMAP bitmap, COLORREF color, COLORREF other, CBitmap& out, int tolerance);
 // out receives the first bitmap XORed with the second where they differ by
 // more than the threshold per channel: black exactly where they are equal.
-bool CombineBitmaps(HBITMAP first, HBITMAP second, OwnedBitmap& out, int threshold, int xOffset,
+bool CombineBitmaps(HBITMAP first, HBITMAP second, CBitmap& out, int threshold, int xOffset,
                     int yOffset);
 
 // Template searches in a region of the window; the centre is in window

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "screen/CxImage.h"
-#include "screen/GdiHandles.h"
+#include "platform/Dc.h"
 
 static_assert(sizeof(CxBitmapInfoHeader) == sizeof(BITMAPINFOHEADER));
 static_assert(sizeof(CxRgbQuad) == sizeof(RGBQUAD));
@@ -42,7 +42,8 @@ HBITMAP CxImage::MakeBitmap(HDC dc) const {
   const auto* info = reinterpret_cast<const BITMAPINFO*>(dib_.get());
   if (dc)
     return CreateDIBitmap(dc, &info->bmiHeader, CBM_INIT, bits_, info, DIB_RGB_COLORS);
-  MemoryDC memory(nullptr);
+  CDC memory;
+  memory.CreateCompatibleDC(nullptr);
   void* pixels = nullptr;
   HBITMAP bitmap = CreateDIBSection(memory, info, DIB_RGB_COLORS, &pixels, nullptr, 0);
   if (bitmap && pixels) std::memcpy(pixels, bits_, head_.biSizeImage);

@@ -1,22 +1,26 @@
 // Capturing and cropping (Windows).
 #include <windows.h>
 
+#include "platform/Dc.h"
 #include "screen/BitmapPrimitives.h"
 #include "screen/ScreenState.h"
+#include "screen/WindowDC.h"
 
 namespace {
 
 // A new bitmap of the region's size compatible with reference, holding the
 // pixels of source at the region's top-left corner.
-bool CopyRegion(HDC reference, HDC source, const ScreenRegion& region, OwnedBitmap& out) {
-  out.reset();
+bool CopyRegion(HDC reference, HDC source, const ScreenRegion& region, CBitmap& out) {
+  out.DeleteObject();
   if (!reference || region.Width() <= 0 || region.Height() <= 0) return false;
-  OwnedBitmap copy(CreateCompatibleBitmap(reference, region.Width(), region.Height()));
-  MemoryDC memory(reference);
-  if (!copy || !memory) return false;
+  CBitmap copy;
+  CDC memory;
+  if (!copy.CreateCompatibleBitmap(reference, region.Width(), region.Height()) ||
+      !memory.CreateCompatibleDC(reference))
+    return false;
   bool copied;
   {
-    SelectGuard select(memory, copy.get());
+    ScopedSelect select(memory, copy);
     copied = BitBlt(memory, 0, 0, region.Width(), region.Height(), source, region.left, region.top,
                     SRCCOPY) != 0;
   }
@@ -26,8 +30,10 @@ bool CopyRegion(HDC reference, HDC source, const ScreenRegion& region, OwnedBitm
 
 }  // namespace
 
-OwnedBitmap LoadBitmapResource(WORD id) {
-  return OwnedBitmap(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id)));
+CBitmap LoadBitmapResource(WORD id) {
+  CBitmap bitmap;
+  bitmap.LoadBitmap(id);
+  return bitmap;
 }
 
 SIZE GetBitmapSize(HBITMAP bitmap) {
@@ -36,30 +42,31 @@ SIZE GetBitmapSize(HBITMAP bitmap) {
   return {info.bmWidth, info.bmHeight};
 }
 
-bool CaptureScreenRect(HWND window, const ScreenRegion& region, OwnedBitmap& out, bool drawFrame) {
+bool CaptureScreenRect(HWND window, const ScreenRegion& region, CBitmap& out, bool drawFrame) {
   WindowDC dc(window);
   const bool copied = CopyRegion(dc, dc, region, out);
-  if (drawFrame && dc) DrawFrame(dc, region, ScreenState.RegionPen.get());
+  if (drawFrame && dc) DrawFrame(dc, region, ScreenState.RegionPen);
   return copied;
 }
 
-bool CropBitmap(HBITMAP source, const ScreenRegion& region, OwnedBitmap& out) {
-  out.reset();
+bool CropBitmap(HBITMAP source, const ScreenRegion& region, CBitmap& out) {
+  out.DeleteObject();
   if (!source) return false;
-  MemoryDC sourceDC(nullptr);
-  SelectGuard select(sourceDC, source);
+  CDC sourceDC;
+  if (!sourceDC.CreateCompatibleDC(nullptr)) return false;
+  ScopedSelect select(sourceDC, source);
   return CopyRegion(sourceDC, sourceDC, region, out);
 }
 
-void CaptureRegion(HWND window, const ScreenRegion& region, OwnedBitmap& out, bool drawFrame) {
+void CaptureRegion(HWND window, const ScreenRegion& region, CBitmap& out, bool drawFrame) {
   if (window == GetDesktopWindow())
     CaptureScreenRect(window, region, out, drawFrame);
   else
-    CropBitmap(ScreenState.CachedWindowBitmap.get(), region, out);
+    CropBitmap(ScreenState.CachedWindowBitmap, region, out);
 }
 
-void CaptureWindow(HWND window, OwnedBitmap& bitmap) {
-  bitmap.reset();
+void CaptureWindow(HWND window, CBitmap& bitmap) {
+  bitmap.DeleteObject();
   RECT rect{};
   if (!GetWindowRect(window, &rect)) return;  // gone: the cycle reads an empty capture
   CaptureScreenRect(GetDesktopWindow(), {rect.left, rect.top, rect.right, rect.bottom}, bitmap,
@@ -79,7 +86,7 @@ void ClientRectToWindow(HWND window, RECT& rect) {
 }
 
 void DrawFrame(HDC dc, const ScreenRegion& region, HPEN pen) {
-  SelectGuard select(dc, pen);
+  ScopedSelect select(dc, pen);
   const POINT outline[] = {{region.left, region.top},
                            {region.right, region.top},
                            {region.right, region.bottom},

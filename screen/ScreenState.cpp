@@ -3,6 +3,6 @@
 ScreenReadingState ScreenState;
 
 void ResetScreenState() {
-  ScreenState.CachedWindowBitmap.reset();
+  ScreenState.CachedWindowBitmap.DeleteObject();
   ScreenState.MatchTolerance = 0;
 }

@@ -3,18 +3,22 @@
 // tests can reset it.
 #include <windows.h>
 
-#include "screen/GdiHandles.h"
+#include "platform/GdiObjects.h"
 
 struct ScreenReadingState {
+  ScreenReadingState() {
+    RegionPen.CreatePen(PS_SOLID, 1, RGB(0, 255, 0));
+    MatchPen.CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+  }
   // The one capture of the current cycle; CaptureWindow replaces it and every
   // region of the game window is cropped from it.
-  OwnedBitmap CachedWindowBitmap;
+  CBitmap CachedWindowBitmap;
   // The per-channel tolerance of template searches: 0, except while the
   // anchor search and the in-game banner test run (35), which set it back.
   int MatchTolerance = 0;
   // Debug frames: green around a searched region, red around a match.
-  OwnedPen RegionPen{CreatePen(PS_SOLID, 1, RGB(0, 255, 0))};
-  OwnedPen MatchPen{CreatePen(PS_SOLID, 1, RGB(255, 0, 0))};
+  CPen RegionPen;
+  CPen MatchPen;
 };
 
 extern ScreenReadingState ScreenState;

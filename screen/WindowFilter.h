@@ -16,26 +16,16 @@ struct WindowFacts {
 // The class texts that rule a window out, tested in this order, each as a
 // case-sensitive substring of the class name.
 inline constexpr const char* EXCLUDED_WINDOW_CLASSES[] = {
-    "ThumbnailClass",      "Button",
-    "Shell_TrayWnd",       "Progman",
-    "SysListView32",       "SHELLDLL_DefView",
-    "SysHeader",           "CabinetWClass",
-    "Desktop User Picture", "DV2ControlHost",
-    "SideBar",             "tooltips_class",
-    "WorkerW",             "Internet Explorer_Hidden",
-    "ComboLBox",           "ThumbnailStackClass",
-    "#32770",              "libBRDlg",
-    "TCallMonitorForm",    "HwndWrapper",
-    "WindowsForms",        "ACMON",
-    "YahooBuddyMain",      "ROCKETDOCK",
-    "wndclass NumLock OSD", "BasicWindow",
-    "TStarForm",           "RfFloatingBar",
-    "TForm1",              "Afx:0000000000400000:0",
-    "CompatWindowDesktop", "StartMenuSearchPane",
-    "MagnifierWindow",     "SymHTMLDialog",
-    "Windows.UI.Core.CoreWindow", "PokkiSimpleAppClass",
-    "OSKMainClass",        "CisMainWizard",
-    "OtakuSoftware",       "Qt5QWindow",
+    "ThumbnailClass", "Button", "Shell_TrayWnd", "Progman",
+    "SysListView32", "SHELLDLL_DefView", "SysHeader", "CabinetWClass",
+    "Desktop User Picture", "DV2ControlHost", "SideBar", "tooltips_class",
+    "WorkerW", "Internet Explorer_Hidden", "ComboLBox", "ThumbnailStackClass",
+    "#32770", "libBRDlg", "TCallMonitorForm", "HwndWrapper",
+    "WindowsForms", "ACMON", "YahooBuddyMain", "ROCKETDOCK",
+    "wndclass NumLock OSD", "BasicWindow", "TStarForm", "RfFloatingBar",
+    "TForm1", "Afx:0000000000400000:0", "CompatWindowDesktop", "StartMenuSearchPane",
+    "MagnifierWindow", "SymHTMLDialog", "Windows.UI.Core.CoreWindow", "PokkiSimpleAppClass",
+    "OSKMainClass", "CisMainWizard", "OtakuSoftware", "Qt5QWindow",
 };
 
 // The smallest outer window that can hold the game.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Dc.h"
 #include "screen/BitmapPrimitives.h"
 #include "screen/CxImage.h"
 #include "screen/PixelMatching.h"
@@ -23,7 +24,11 @@ class BitmapPrimitives : public testing::Test {
   void TearDown() override { ResetScreenState(); }
 };
 
-OwnedBitmap BitmapOf(const CxImage& image) { return OwnedBitmap(image.MakeBitmap()); }
+CBitmap BitmapOf(const CxImage& image) {
+  CBitmap bitmap;
+  bitmap.Attach(image.MakeBitmap());
+  return bitmap;
+}
 
 ColorRef PixelOf(HBITMAP bitmap, int x, int y) {
   CxImage image;
@@ -35,21 +40,22 @@ TEST_F(BitmapPrimitives, ImageSurvivesTheTripThroughABitmap) {
   CxImage image;
   MakeSolid(image, 13, 7, kGrey);  // 13 * 3 bytes: rows are padded
   PaintPattern(image, 2, 1, 9, 5);
-  const OwnedBitmap bitmap = BitmapOf(image);
-  ASSERT_TRUE(bitmap);
-  EXPECT_EQ(GetBitmapSize(bitmap.get()).cx, 13);
-  EXPECT_EQ(GetBitmapSize(bitmap.get()).cy, 7);
+  const CBitmap bitmap = BitmapOf(image);
+  ASSERT_NE(bitmap.GetSafeHandle(), nullptr);
+  EXPECT_EQ(GetBitmapSize(bitmap).cx, 13);
+  EXPECT_EQ(GetBitmapSize(bitmap).cy, 7);
   CxImage back;
-  ASSERT_TRUE(back.CreateFromHBITMAP(bitmap.get()));
+  ASSERT_TRUE(back.CreateFromHBITMAP(bitmap));
   EXPECT_EQ(back.GetBpp(), 24);
   for (int y = 0; y < 7; ++y)
     for (int x = 0; x < 13; ++x) ASSERT_EQ(PixelAt(back, x, y), PixelAt(image, x, y)) << x << "," << y;
 
   // A bitmap compatible with the 32-bit screen becomes a 24-bit image.
   HDC screen = GetDC(nullptr);
-  const OwnedBitmap compatible(CreateCompatibleBitmap(screen, 5, 4));
+  CBitmap compatible;
+  compatible.CreateCompatibleBitmap(screen, 5, 4);
   ReleaseDC(nullptr, screen);
-  ASSERT_TRUE(back.CreateFromHBITMAP(compatible.get()));
+  ASSERT_TRUE(back.CreateFromHBITMAP(compatible));
   EXPECT_EQ(back.GetBpp(), 24);
   EXPECT_EQ(back.GetWidth(), 5u);
 
@@ -62,16 +68,16 @@ TEST_F(BitmapPrimitives, CropTakesTheInclusiveRegion) {
   CxImage image;
   MakeSolid(image, 20, 10, kGrey);
   PaintPattern(image, 0, 0, 20, 10);
-  const OwnedBitmap source = BitmapOf(image);
-  OwnedBitmap crop;
-  ASSERT_TRUE(CropBitmap(source.get(), {5, 2, 5, 8}, crop));  // one pixel wide
-  EXPECT_EQ(GetBitmapSize(crop.get()).cx, 1);
-  EXPECT_EQ(GetBitmapSize(crop.get()).cy, 7);
-  EXPECT_EQ(PixelOf(crop.get(), 0, 0), PixelAt(image, 5, 2));
-  EXPECT_EQ(PixelOf(crop.get(), 0, 6), PixelAt(image, 5, 8));
+  const CBitmap source = BitmapOf(image);
+  CBitmap crop;
+  ASSERT_TRUE(CropBitmap(source, {5, 2, 5, 8}, crop));  // one pixel wide
+  EXPECT_EQ(GetBitmapSize(crop).cx, 1);
+  EXPECT_EQ(GetBitmapSize(crop).cy, 7);
+  EXPECT_EQ(PixelOf(crop, 0, 0), PixelAt(image, 5, 2));
+  EXPECT_EQ(PixelOf(crop, 0, 6), PixelAt(image, 5, 8));
   EXPECT_FALSE(CropBitmap(nullptr, {0, 0, 3, 3}, crop));
-  EXPECT_FALSE(crop);
-  EXPECT_FALSE(CropBitmap(source.get(), {5, 5, 4, 4}, crop));  // right before left
+  EXPECT_EQ(crop.GetSafeHandle(), nullptr);
+  EXPECT_FALSE(CropBitmap(source, {5, 5, 4, 4}, crop));  // right before left
 }
 
 TEST_F(BitmapPrimitives, SearchesAndCountsOnBitmapsUseTheMatchTolerance) {
@@ -79,16 +85,16 @@ TEST_F(BitmapPrimitives, SearchesAndCountsOnBitmapsUseTheMatchTolerance) {
   MakeSolid(image, 40, 30, kGrey);
   PaintRect(image, 10, 5, 7, 23, MakeColorRef(100, 150, 200));
   MakeSolid(pattern, 7, 23, MakeColorRef(135, 115, 200));  // red +35, green -35
-  const OwnedBitmap haystack = BitmapOf(image), tmpl = BitmapOf(pattern);
+  const CBitmap haystack = BitmapOf(image), tmpl = BitmapOf(pattern);
   POINT centre{-1, -1};
-  EXPECT_FALSE(FindSubImage(haystack.get(), tmpl.get(), centre));
+  EXPECT_FALSE(FindSubImage(haystack, tmpl, centre));
   ScreenState.MatchTolerance = 35;
-  ASSERT_TRUE(FindSubImage(haystack.get(), tmpl.get(), centre));
+  ASSERT_TRUE(FindSubImage(haystack, tmpl, centre));
   EXPECT_EQ(centre.x, 13);
   EXPECT_EQ(centre.y, 16);
-  EXPECT_FALSE(FindSubImage(haystack.get(), nullptr, centre));  // a missing template
-  EXPECT_FALSE(FindResourceInBitmap(haystack.get(), 999, centre));
-  EXPECT_EQ(CountColorPixels(haystack.get(), MakeColorRef(100, 150, 200), 0), 7 * 23);
+  EXPECT_FALSE(FindSubImage(haystack, nullptr, centre));  // a missing template
+  EXPECT_FALSE(FindResourceInBitmap(haystack, 999, centre));
+  EXPECT_EQ(CountColorPixels(haystack, MakeColorRef(100, 150, 200), 0), 7 * 23);
   EXPECT_EQ(CountColorPixels(nullptr, 0, 255), 0);
 }
 
@@ -96,17 +102,17 @@ TEST_F(BitmapPrimitives, MaskIntoTheSameHandleReplacesIt) {
   CxImage image;
   MakeSolid(image, 6, 4, kGrey);
   PaintRect(image, 1, 1, 2, 2, MakeColorRef(250, 0, 0));
-  OwnedBitmap bitmap = BitmapOf(image);
-  HBITMAP old = bitmap.get();
+  CBitmap bitmap = BitmapOf(image);
+  const HGDIOBJ old = bitmap.GetSafeHandle();
   const ColorRef white = MakeColorRef(255, 255, 255);
-  ASSERT_TRUE(MaskColor(old, MakeColorRef(255, 0, 0), white, bitmap, 5));
-  EXPECT_NE(bitmap.get(), old);
+  ASSERT_TRUE(MaskColor(static_cast<HBITMAP>(old), MakeColorRef(255, 0, 0), white, bitmap, 5));
+  EXPECT_NE(bitmap.GetSafeHandle(), old);
   EXPECT_EQ(GetObjectType(old), 0u) << "the old bitmap is released";
-  EXPECT_EQ(PixelOf(bitmap.get(), 1, 1), MakeColorRef(255, 0, 0));
-  EXPECT_EQ(PixelOf(bitmap.get(), 0, 0), white);
-  OwnedBitmap none;
-  EXPECT_FALSE(MaskColor(bitmap.get(), MakeColorRef(0, 255, 0), white, none, 0));
-  EXPECT_EQ(CountColorPixels(none.get(), white, 0), 6 * 4);
+  EXPECT_EQ(PixelOf(bitmap, 1, 1), MakeColorRef(255, 0, 0));
+  EXPECT_EQ(PixelOf(bitmap, 0, 0), white);
+  CBitmap none;
+  EXPECT_FALSE(MaskColor(bitmap, MakeColorRef(0, 255, 0), white, none, 0));
+  EXPECT_EQ(CountColorPixels(none, white, 0), 6 * 4);
 }
 
 TEST_F(BitmapPrimitives, CombiningEqualBitmapsGivesBlack) {
@@ -116,29 +122,30 @@ TEST_F(BitmapPrimitives, CombiningEqualBitmapsGivesBlack) {
   MakeSolid(b, 8, 8, kGrey);
   PaintPattern(b, 0, 0, 8, 8);
   PaintPixel(b, 3, 4, MakeColorRef(1, 2, 3));
-  const OwnedBitmap first = BitmapOf(a), second = BitmapOf(b);
-  OwnedBitmap combined;
-  ASSERT_TRUE(CombineBitmaps(first.get(), first.get(), combined, 0, 0, 0));
-  EXPECT_EQ(CountColorPixels(combined.get(), 0, 0), 64);
-  ASSERT_TRUE(CombineBitmaps(first.get(), second.get(), combined, 0, 0, 0));
-  EXPECT_EQ(CountColorPixels(combined.get(), 0, 0), 63);
-  EXPECT_NE(PixelOf(combined.get(), 3, 4), 0u);
+  const CBitmap first = BitmapOf(a), second = BitmapOf(b);
+  CBitmap combined;
+  ASSERT_TRUE(CombineBitmaps(first, first, combined, 0, 0, 0));
+  EXPECT_EQ(CountColorPixels(combined, 0, 0), 64);
+  ASSERT_TRUE(CombineBitmaps(first, second, combined, 0, 0, 0));
+  EXPECT_EQ(CountColorPixels(combined, 0, 0), 63);
+  EXPECT_NE(PixelOf(combined, 3, 4), 0u);
 }
 
 TEST_F(BitmapPrimitives, DrawFrameOutlinesTheInclusiveRegion) {
   CxImage image;
   MakeSolid(image, 10, 10, kGrey);
-  const OwnedBitmap bitmap = BitmapOf(image);
+  const CBitmap bitmap = BitmapOf(image);
   {
-    MemoryDC dc(nullptr);
-    SelectGuard select(dc, bitmap.get());
-    DrawFrame(dc, {2, 3, 7, 8}, ScreenState.RegionPen.get());
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    ScopedSelect select(dc, bitmap);
+    DrawFrame(dc, {2, 3, 7, 8}, ScreenState.RegionPen);
   }
   const ColorRef green = MakeColorRef(0, 255, 0);
   for (const POINT p : {POINT{2, 3}, POINT{7, 3}, POINT{7, 8}, POINT{2, 8}, POINT{5, 3}})
-    EXPECT_EQ(PixelOf(bitmap.get(), p.x, p.y), green) << p.x << "," << p.y;
-  EXPECT_EQ(PixelOf(bitmap.get(), 5, 5), kGrey);
-  EXPECT_EQ(PixelOf(bitmap.get(), 1, 3), kGrey);
+    EXPECT_EQ(PixelOf(bitmap, p.x, p.y), green) << p.x << "," << p.y;
+  EXPECT_EQ(PixelOf(bitmap, 5, 5), kGrey);
+  EXPECT_EQ(PixelOf(bitmap, 1, 3), kGrey);
 }
 
 // A test window showing a picture; the template is cut from the picture.
@@ -162,7 +169,7 @@ class CapturedWindow : public BitmapPrimitives {
       CaptureWindow(window, ScreenState.CachedWindowBitmap);
       RECT rect{};
       GetWindowRect(window, &rect);
-      if (FindTemplateInRegion(window, tmpl_.get(), centre,
+      if (FindTemplateInRegion(window, tmpl_, centre,
                                {0, 0, rect.right - rect.left - 1, rect.bottom - rect.top - 1},
                                false, false))
         return true;
@@ -172,7 +179,7 @@ class CapturedWindow : public BitmapPrimitives {
   }
 
   CxImage picture_, tmplImage_;
-  OwnedBitmap tmpl_;
+  CBitmap tmpl_;
   TempFile file_{".bmp"};
 };
 
@@ -200,18 +207,18 @@ TEST_F(CapturedWindow, TemplateIsFoundAtItsWindowRelativeCentre) {
   EXPECT_EQ(clientRect.top, origin.y);
 
   // The capture holds the window rectangle, one inclusive pixel more each way.
-  const SIZE size = GetBitmapSize(ScreenState.CachedWindowBitmap.get());
+  const SIZE size = GetBitmapSize(ScreenState.CachedWindowBitmap);
   EXPECT_EQ(size.cx, outer.right - outer.left + 1);
   EXPECT_EQ(size.cy, outer.bottom - outer.top + 1);
 
   // A region that starts inside the window reports the same window point.
   POINT again{};
-  ASSERT_TRUE(FindTemplateInRegion(window, tmpl_.get(), again,
+  ASSERT_TRUE(FindTemplateInRegion(window, tmpl_, again,
                                    {origin.x + 15, origin.y + 5, origin.x + 40, origin.y + 38},
                                    false, false));
   EXPECT_EQ(again.x, centre.x);
   EXPECT_EQ(again.y, centre.y);
-  EXPECT_FALSE(FindTemplateInRegion(window, tmpl_.get(), again,
+  EXPECT_FALSE(FindTemplateInRegion(window, tmpl_, again,
                                     {origin.x + 21, origin.y, origin.x + 59, origin.y + 39}, false,
                                     false));
   const ScreenRegion pictureRegion{origin.x, origin.y, origin.x + 59, origin.y + 39};
@@ -221,15 +228,15 @@ TEST_F(CapturedWindow, TemplateIsFoundAtItsWindowRelativeCentre) {
   // The cycle's capture stands after the window is gone.
   helper.End();
   EXPECT_FALSE(IsWindow(window));
-  ASSERT_TRUE(FindTemplateInRegion(window, tmpl_.get(), again, pictureRegion, false, false));
+  ASSERT_TRUE(FindTemplateInRegion(window, tmpl_, again, pictureRegion, false, false));
   EXPECT_EQ(again.x, centre.x);
   EXPECT_EQ(CountColorInRegion(window, kGrey, pictureRegion, 0),
             CountColorPixels(picture_, kGrey, 0));
 
   // Capturing the vanished window leaves an empty capture, and reads find nothing.
   CaptureWindow(window, ScreenState.CachedWindowBitmap);
-  EXPECT_FALSE(ScreenState.CachedWindowBitmap);
-  EXPECT_FALSE(FindTemplateInRegion(window, tmpl_.get(), again, pictureRegion, false, false));
+  EXPECT_EQ(ScreenState.CachedWindowBitmap.GetSafeHandle(), nullptr);
+  EXPECT_FALSE(FindTemplateInRegion(window, tmpl_, again, pictureRegion, false, false));
   EXPECT_EQ(CountColorInRegion(window, kGrey, pictureRegion, 0), 0);
 }
 
@@ -245,12 +252,12 @@ TEST_F(CapturedWindow, DesktopRegionsAreCapturedAfreshInScreenCoordinates) {
   const ScreenRegion onScreen{outer.left, outer.top, outer.right - 1, outer.bottom - 1};
   ResetScreenState();  // no cached capture: the desktop does not need one
   POINT found{};
-  ASSERT_TRUE(FindTemplateInRegion(GetDesktopWindow(), tmpl_.get(), found, onScreen, false, false));
+  ASSERT_TRUE(FindTemplateInRegion(GetDesktopWindow(), tmpl_, found, onScreen, false, false));
   EXPECT_EQ(found.x, outer.left + centre.x);
   EXPECT_EQ(found.y, outer.top + centre.y);
-  OwnedBitmap shot;
+  CBitmap shot;
   ASSERT_TRUE(CaptureScreenRect(GetDesktopWindow(), onScreen, shot, false));
-  EXPECT_EQ(GetBitmapSize(shot.get()).cx, outer.right - outer.left);
+  EXPECT_EQ(GetBitmapSize(shot).cx, outer.right - outer.left);
 }
 
 // Every bitmap a primitive hands out is released by its holder: a thousand
@@ -267,17 +274,17 @@ TEST_F(CapturedWindow, AThousandCyclesLeakNoGdiObjects) {
   const auto cycle = [&] {
     CaptureWindow(window, ScreenState.CachedWindowBitmap);
     POINT p{};
-    FindTemplateInRegion(window, tmpl_.get(), p, region, false, false);
+    FindTemplateInRegion(window, tmpl_, p, region, false, false);
     FindResourceInRegion(window, 999, p, region, false, false);
     FindResourceInClient(window, 999, p, false, false);
     CountColorInRegion(window, kGrey, region, 3);
-    OwnedBitmap part, mask, combined, screen;
+    CBitmap part, mask, combined, screen;
     CaptureRegion(window, region, part, false);
-    MaskColor(part.get(), kGrey, 0, mask, 0);
-    MaskColor(mask.get(), 0, kGrey, mask, 0);
-    CombineBitmaps(part.get(), mask.get(), combined, 0, 0, 0);
+    MaskColor(part, kGrey, 0, mask, 0);
+    MaskColor(mask, 0, kGrey, mask, 0);
+    CombineBitmaps(part, mask, combined, 0, 0, 0);
     CaptureRegion(GetDesktopWindow(), {500, 400, 540, 440}, screen, false);
-    FindSubImage(screen.get(), tmpl_.get(), p);
+    FindSubImage(screen, tmpl_, p);
   };
   cycle();  // the first cycle makes the pens and caches of the process
   const DWORD before = CountGdiObjects();
@@ -287,7 +294,7 @@ TEST_F(CapturedWindow, AThousandCyclesLeakNoGdiObjects) {
   // The count sees a leak: three bitmaps kept alive are three objects more.
   CxImage small;
   MakeSolid(small, 2, 2, kGrey);
-  OwnedBitmap kept[3] = {BitmapOf(small), BitmapOf(small), BitmapOf(small)};
+  const CBitmap kept[3] = {BitmapOf(small), BitmapOf(small), BitmapOf(small)};
   EXPECT_EQ(CountGdiObjects(), before + 3);
 }
 
