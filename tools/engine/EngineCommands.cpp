@@ -110,9 +110,12 @@ std::string EngineSession::HandleLine(std::string_view line) {
     if (!ParseCount(tokens[1], opp) || !ParseCount(tokens[2], board))
       return Error("counts must be 32-bit decimal integers");
     const std::string_view s = tokens[3];
-    if (s.size() != static_cast<size_t>(SCREENSTRING_LENGTH) &&
-        s.size() != static_cast<size_t>(SCREENSTRING_CAPACITY))
-      return Error("ScreenString must have 102 or 250 characters");
+    if (s.size() == static_cast<size_t>(SCREENSTRING_CAPACITY)) {
+      // The only 250-character ScreenString is the blank one.
+      if (s != BlankScreenString) return Error("a 250-character ScreenString must be all dots");
+    } else if (s.size() != static_cast<size_t>(SCREENSTRING_LENGTH)) {
+      return Error("ScreenString must have 102 characters, or be the 250 dots of the blank");
+    }
     for (char c : s)
       if (!IsScreenStringChar(c)) return Error("ScreenString holds a character outside its alphabet");
 

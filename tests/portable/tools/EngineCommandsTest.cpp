@@ -93,6 +93,9 @@ TEST_F(EngineCommands, BadLinesAnswerErrorAndChangeNothing) {
       "decide 7 0 " + good + ".",
       "decide 7 0 " + badChar,
       "decide 7 0 " + std::string(250, 'x'),
+      // 250 characters are only ever the blank string: a flag in it is no reading.
+      "decide 7 0 " + std::string(49, '.') + "X" + std::string(200, '.'),
+      "decide 7 0 " + good + std::string(148, '.'),
       "move 44 0",
       std::string("reset\0", 6),
       "\xff\xfe",
