@@ -67,6 +67,9 @@ TEST_F(FivesScoring, ScoreAfterPlayOfMyTileOnARealEnd) {
       {"single, second half fits", 10, "16", "6.4.", "Y.Y.", 44, 5},
       {"double across is taken off whole", 10, "23", "c...", "Y...", 44, 9},
       {"arm: adds the other half only", 15, "50", "f5.5", "YWYW", 45, 15},
+      // The shown count (10) counts a lone led double once, the ends list it
+      // twice; the end's whole value still comes off the shown count.
+      {"lone double led, shown at both long ends", 10, "50", "f.f.", "Y.Y.", 44, 0},
       {"empty end", 10, "55", "5...", "Y...", 45, -1},
       {"tile does not fit", 10, "43", "5...", "Y...", 44, -1},
       {"empty hand place", 10, "..", "5...", "Y...", 44, -1},

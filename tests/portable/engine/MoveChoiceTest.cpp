@@ -193,6 +193,23 @@ TEST_F(MoveChoice, BestScoringMoveCheckedSettlesTiesByReplies) {
   }
 }
 
+TEST_F(MoveChoice, LoneLedDoubleScoresNothingGreedilyButThePlayCountsItsPoints) {
+  // The opponent led 5-5 (so it stays unseen); the board shows 10. 5-0 on
+  // either long end is worth 10 - 10 + 0 = 0 against the shown count, so no
+  // hint and no scoring choice; the searchers price the ends after the play
+  // (10 either way) and 5-5 scores 15 on an arm after the spinner play, only
+  // 10 after the play on the right.
+  g_EngineState.FirstLead = false;
+  const ScreenString s =
+      MyHand({"62", "50", "43", "31", "21", "11", "00"}).Ends("f.f.", "Y.Y.");
+  EXPECT_EQ(engine.GetBestMove(s, 6, 10), (MoveList{46, 2}));
+  EXPECT_EQ(g_EngineState.ScoringHints, "");
+  const ScreenString exact = Engine::CopyHandSlots(s);
+  EXPECT_EQ(engine.ScoreAfterPlay(2, POS_END_LEFT, exact), 0);
+  EXPECT_EQ(Engine::PointsForPlay(POS_END_LEFT, 2, exact), 10);
+  EXPECT_EQ(Engine::PointsForPlay(POS_END_RIGHT, 2, exact), 10);
+}
+
 // A game seen through several decisions: the pips that my play left showing
 // become missing when the opponent passes, a grown opponent count starts the
 // memory afresh, and a new hand resets it.
