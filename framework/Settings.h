@@ -17,6 +17,8 @@ struct SettingGlobals {
   bool TimeExpired = false;        // true extend, false do not extend the turn time
   bool PlaySoundOnStart = false;   // play SoundFile once at start-up
   std::string SoundFile = "Tavrix.wav";  // relative to the program's folder unless it holds a drive
+
+  friend bool operator==(const SettingGlobals&, const SettingGlobals&) = default;
 };
 
 // The settings of this process; they hold the defaults until the first load.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "platform/Dc.h"
 #include "screen/BitmapPrimitives.h"
 #include "screen/CxImage.h"
@@ -162,34 +165,37 @@ class CapturedWindow : public BitmapPrimitives {
     tmpl_ = BitmapOf(tmplImage_);
   }
 
-  // Captures the window until the picture shows (the other process paints
-  // it in its own time).
-  bool CaptureShowsPicture(HWND window, POINT& centre) {
-    for (int tries = 0; tries < 100; ++tries) {
+  // Opens the test window with the picture and captures it until the
+  // picture shows (the other process paints in its own time); the window,
+  // or null, and the template's centre in the capture.
+  HWND OpenPictureWindow(const std::string& title, POINT& centre) {
+    helper_ = std::make_unique<TestWindowProcess>(
+        "--title \"" + title + "\" --color 808080 --rect 400 300 320 240 --bitmap \"" +
+        file_.path() + "\"");
+    const HWND window = helper_->Window();
+    for (int tries = 0; window && tries < 100; ++tries) {
       CaptureWindow(window, ScreenState.CachedWindowBitmap);
       RECT rect{};
       GetWindowRect(window, &rect);
       if (FindTemplateInRegion(window, tmpl_, centre,
                                {0, 0, rect.right - rect.left - 1, rect.bottom - rect.top - 1},
                                false, false))
-        return true;
+        return window;
       Sleep(50);
     }
-    return false;
+    return nullptr;
   }
 
   CxImage picture_, tmplImage_;
   CBitmap tmpl_;
   TempFile file_{".bmp"};
+  std::unique_ptr<TestWindowProcess> helper_;
 };
 
 TEST_F(CapturedWindow, TemplateIsFoundAtItsWindowRelativeCentre) {
-  TestWindowProcess helper("--title \"Kelvadi capture\" --color 808080 --rect 400 300 320 240 "
-                           "--bitmap \"" + file_.path() + "\"");
-  const HWND window = helper.Window();
-  ASSERT_NE(window, nullptr);
   POINT centre{};
-  ASSERT_TRUE(CaptureShowsPicture(window, centre));
+  const HWND window = OpenPictureWindow("Kelvadi capture", centre);
+  ASSERT_NE(window, nullptr);
 
   // The picture lies at the client area's corner, inside the window's frame.
   RECT outer{};
@@ -226,7 +232,7 @@ TEST_F(CapturedWindow, TemplateIsFoundAtItsWindowRelativeCentre) {
             CountColorPixels(picture_, kGrey, 0));
 
   // The cycle's capture stands after the window is gone.
-  helper.End();
+  helper_->End();
   EXPECT_FALSE(IsWindow(window));
   ASSERT_TRUE(FindTemplateInRegion(window, tmpl_, again, pictureRegion, false, false));
   EXPECT_EQ(again.x, centre.x);
@@ -241,12 +247,9 @@ TEST_F(CapturedWindow, TemplateIsFoundAtItsWindowRelativeCentre) {
 }
 
 TEST_F(CapturedWindow, DesktopRegionsAreCapturedAfreshInScreenCoordinates) {
-  TestWindowProcess helper("--title \"Kelvadi desktop\" --color 808080 --rect 400 300 320 240 "
-                           "--bitmap \"" + file_.path() + "\"");
-  const HWND window = helper.Window();
-  ASSERT_NE(window, nullptr);
   POINT centre{};
-  ASSERT_TRUE(CaptureShowsPicture(window, centre));
+  const HWND window = OpenPictureWindow("Kelvadi desktop", centre);
+  ASSERT_NE(window, nullptr);
   RECT outer{};
   GetWindowRect(window, &outer);
   const ScreenRegion onScreen{outer.left, outer.top, outer.right - 1, outer.bottom - 1};
@@ -263,12 +266,9 @@ TEST_F(CapturedWindow, DesktopRegionsAreCapturedAfreshInScreenCoordinates) {
 // Every bitmap a primitive hands out is released by its holder: a thousand
 // read cycles leave the process's GDI object count where it was.
 TEST_F(CapturedWindow, AThousandCyclesLeakNoGdiObjects) {
-  TestWindowProcess helper("--title \"Kelvadi leaks\" --color 808080 --rect 400 300 320 240 "
-                           "--bitmap \"" + file_.path() + "\"");
-  const HWND window = helper.Window();
-  ASSERT_NE(window, nullptr);
   POINT centre{};
-  ASSERT_TRUE(CaptureShowsPicture(window, centre));
+  const HWND window = OpenPictureWindow("Kelvadi leaks", centre);
+  ASSERT_NE(window, nullptr);
   const ScreenRegion region{0, 0, 120, 100};
 
   const auto cycle = [&] {

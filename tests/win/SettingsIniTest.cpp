@@ -43,18 +43,7 @@ TEST_F(IniFile, MissingFileLoadsDefaultsAndIsNotCreated) {
   Settings.AlwaysHint = false;
   Settings.SoundFile = "x.wav";
   LoadSettings();
-  const SettingGlobals defaults;
-  EXPECT_EQ(Settings.PlaySpeed, defaults.PlaySpeed);
-  EXPECT_EQ(Settings.AlwaysHint, defaults.AlwaysHint);
-  EXPECT_EQ(Settings.MinimizeToTray, defaults.MinimizeToTray);
-  EXPECT_EQ(Settings.AlwaysOnTop, defaults.AlwaysOnTop);
-  EXPECT_EQ(Settings.AlwaysPlayAgain, defaults.AlwaysPlayAgain);
-  EXPECT_EQ(Settings.PlayTime, defaults.PlayTime);
-  EXPECT_EQ(Settings.JoiningPlayer, defaults.JoiningPlayer);
-  EXPECT_EQ(Settings.MissingPlayer, defaults.MissingPlayer);
-  EXPECT_EQ(Settings.TimeExpired, defaults.TimeExpired);
-  EXPECT_EQ(Settings.PlaySoundOnStart, defaults.PlaySoundOnStart);
-  EXPECT_EQ(Settings.SoundFile, "Tavrix.wav");
+  EXPECT_TRUE(Settings == SettingGlobals{}) << "every setting holds its default";
   EXPECT_FALSE(Exists());
 }
 
