@@ -7,6 +7,9 @@
 #include "framework/TickerDownload.h"
 #include "framework/TickerFile.h"
 #include "framework/TickerText.h"
+#include "platform/Dc.h"
+#include "platform/GdiObjects.h"
+#include "platform/Wnd.h"
 
 namespace {
 
@@ -18,7 +21,8 @@ constexpr DWORD kExitWaitMs = 1000;
 // The strip's window class with its background brush, for the thread's lifetime.
 class TickerClass {
  public:
-  explicit TickerClass(COLORREF background) : brush_(CreateSolidBrush(background)) {
+  explicit TickerClass(COLORREF background) {
+    brush_.CreateSolidBrush(background);
     WNDCLASSA wc{};
     wc.lpfnWndProc = TickerWndProc;
     wc.hInstance = GetModuleHandleA(nullptr);
@@ -27,15 +31,12 @@ class TickerClass {
     wc.lpszClassName = kClassName;
     RegisterClassA(&wc);
   }
-  ~TickerClass() {
-    UnregisterClassA(kClassName, GetModuleHandleA(nullptr));
-    if (brush_) DeleteObject(brush_);
-  }
+  ~TickerClass() { UnregisterClassA(kClassName, GetModuleHandleA(nullptr)); }
   TickerClass(const TickerClass&) = delete;
   TickerClass& operator=(const TickerClass&) = delete;
 
  private:
-  HBRUSH brush_;
+  CBrush brush_;
 };
 
 // Destroys the strip on every way out of the thread.
@@ -53,34 +54,20 @@ class WindowScope {
   HWND wnd_;
 };
 
-class PaintScope {
- public:
-  explicit PaintScope(HWND wnd) : wnd_(wnd), dc_(BeginPaint(wnd, &ps_)) {}
-  ~PaintScope() { EndPaint(wnd_, &ps_); }
-  PaintScope(const PaintScope&) = delete;
-  PaintScope& operator=(const PaintScope&) = delete;
-  HDC dc() const { return dc_; }
-
- private:
-  HWND wnd_;
-  PAINTSTRUCT ps_{};
-  HDC dc_;
-};
-
 // One paint: the background comes from the class brush; a text wider than the
 // strip moves on one character.
 void PaintTicker(HWND wnd, const std::string& text, size_t& scroll, COLORREF textColor) {
-  RECT client{};
-  GetClientRect(wnd, &client);
-  PaintScope paint(wnd);
-  SetBkMode(paint.dc(), TRANSPARENT);
+  CWnd strip(wnd);
+  RECT client = strip.GetClientRect();
+  CPaintDC dc(&strip);
+  dc.SetBkMode(TRANSPARENT);
   int fit = 0;
   SIZE extent{};
-  GetTextExtentExPointA(paint.dc(), text.c_str(), static_cast<int>(text.size()), client.right - client.left,
-                        &fit, nullptr, &extent);
+  GetTextExtentExPointA(dc, text.c_str(), static_cast<int>(text.size()), client.right - client.left, &fit,
+                        nullptr, &extent);
   const std::string shown = TickerFrame(text, static_cast<size_t>(fit), scroll);
-  SetTextColor(paint.dc(), textColor);
-  DrawTextA(paint.dc(), shown.c_str(), static_cast<int>(shown.size()), &client, DT_SINGLELINE | DT_VCENTER);
+  dc.SetTextColor(textColor);
+  dc.DrawText(shown, &client, DT_SINGLELINE | DT_VCENTER);
 }
 
 // The placeholder's rectangle in the parent's client coordinates.
