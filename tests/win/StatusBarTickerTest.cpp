@@ -200,6 +200,28 @@ TEST_F(TickerTest, StoppingAShowingTickerClosesItsStripAtOnce) {
   EXPECT_TRUE(FilesIn(tmp_).empty());
 }
 
+TEST_F(TickerTest, ATextWiderThanTheStripScrolls) {
+  const std::string text = "A long announcement that cannot fit into the narrow strip of the dialog at once";
+  Serve(Record(600, "BOARD", text));
+  LocalHttpServer server(served_);
+  ASSERT_NE(server.port(), 0);
+  StatusBarTicker ticker;
+  ticker.Init(host_, kPlaceId, server.url("/tickertext/ticker.txt"), kKeys, kTextWhite, kRed);
+  ticker.StartTicker();
+  ASSERT_TRUE(PumpUntil([&] { return Strip() && IsWindowVisible(Strip()); }, 4000));
+
+  // It moves on one character at every paint: several frames within a second.
+  std::vector<std::vector<Rgb>> frames;
+  PumpUntil([&] {
+    const std::vector<Rgb> shot = CaptureClient(Strip()).pixels;
+    if (frames.empty() || frames.back() != shot) frames.push_back(shot);
+    return frames.size() >= 4;
+  }, 3000);
+  EXPECT_GE(frames.size(), 4u);
+  EXPECT_NE(CaptureClient(Strip()).pixels, Expected(text));
+  EXPECT_TRUE(ticker.StopTicker(2000));
+}
+
 struct QuietEnd {
   const char* name;
   const char* file;  // nullptr: the server has no ticker file (404)
@@ -222,6 +244,7 @@ TEST_F(TickerTest, NothingToShowEndsQuietlyWithoutAStrip) {
     DeleteFileA((served_ + "\\tickertext\\ticker.txt").c_str());
     if (c.file) Serve(c.file);
     LocalHttpServer server(served_);
+    ASSERT_NE(server.port(), 0);
     StatusBarTicker ticker;
     ticker.Init(host_, c.controlId, server.url("/tickertext/ticker.txt"), kKeys, kTextWhite, kRed);
     ticker.StartTicker();
