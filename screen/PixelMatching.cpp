@@ -8,9 +8,15 @@
 namespace {
 
 // The accepted range of one channel value under a tolerance: lo to lo + span.
+// A negative tolerance accepts nothing.
 struct ChannelRange {
   int lo, span;
   ChannelRange(int value, int tolerance) {
+    if (tolerance < 0) {
+      lo = 256;  // above every channel value
+      span = 0;
+      return;
+    }
     tolerance = std::min(tolerance, 255);
     lo = std::max(0, value - tolerance);
     span = std::min(255, value + tolerance) - lo;
@@ -140,7 +146,6 @@ long CountColorPixels(const CxImage& image, ColorRef color, int tolerance) {
   if (!image.IsValid()) return 0;
   const ChannelRange blue(BlueOf(color), tolerance), green(GreenOf(color), tolerance),
       red(RedOf(color), tolerance);
-  if (tolerance < 0) return 0;
   const std::uint32_t w = image.GetWidth(), h = image.GetHeight();
   long count = 0;
   if (image.IsIndexed()) {
@@ -169,8 +174,8 @@ bool MaskColor(CxImage& image, ColorRef color, ColorRef other, int tolerance) {
   for (long y = 0; y < static_cast<long>(image.GetHeight()); ++y)
     for (long x = 0; x < static_cast<long>(image.GetWidth()); ++x) {
       const CxRgbQuad p = image.GetPixelColor(x, y);
-      const bool ok = tolerance >= 0 && blue.Accepts(p.rgbBlue) && green.Accepts(p.rgbGreen) &&
-                      red.Accepts(p.rgbRed);
+      const bool ok =
+          blue.Accepts(p.rgbBlue) && green.Accepts(p.rgbGreen) && red.Accepts(p.rgbRed);
       passed += ok;
       image.SetPixelColor(x, y, ok ? color : other);
     }

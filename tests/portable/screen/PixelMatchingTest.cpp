@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "screen/PixelMatching.h"
 #include "tests/support/ImageBuilder.h"
 
@@ -71,6 +73,7 @@ TEST(FindSubImage, FailuresLeaveTheCentreUntouched) {
       {"higher than the haystack", tall, 0},
       {"empty template", empty, 0},
       {"negative tolerance", f.tmpl, -1},
+      {"most negative tolerance", f.tmpl, INT_MIN},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
@@ -139,6 +142,7 @@ TEST(CountColorPixels, CountsWithinTheToleranceCutAtTheChannelLimits) {
       {MakeColorRef(255, 255, 255), 4, 0},
       {MakeColorRef(6, 0, 0), 0, 30 - 9},
       {0, -1, 0},
+      {0, INT_MIN, 0},  // no channel is within a negative tolerance, however far below
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << std::hex << r.color << " tolerance " << std::dec
@@ -167,6 +171,8 @@ TEST(MaskColor, PaintsPassingPixelsInTheColourAndTheRestInTheOther) {
           << x << "," << y;
   EXPECT_FALSE(MaskColor(image, MakeColorRef(0, 255, 0), 0, 10));
   EXPECT_EQ(CountColorPixels(image, 0, 0), 8);
+  EXPECT_FALSE(MaskColor(image, 0, white, INT_MIN));  // nothing passes
+  EXPECT_EQ(CountColorPixels(image, white, 0), 8);
 }
 
 }  // namespace
