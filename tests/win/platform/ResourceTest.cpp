@@ -2,8 +2,10 @@
 // menus, and the dialog templates' controls where the layout puts them.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,30 +66,57 @@ std::string MenuText(HMENU menu, UINT position) {
   return text;
 }
 
-TEST(Resources, MenusCarryTheirCommands) {
+// A menu item: its text and command id; a separator is {"", 0}.
+struct MenuItem {
+  std::string text;
+  UINT id;
+};
+
+std::vector<MenuItem> MenuItems(HMENU menu) {
+  std::vector<MenuItem> items;
+  for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+    const UINT id = ::GetMenuItemID(menu, i);
+    items.push_back({MenuText(menu, static_cast<UINT>(i)), id == UINT(-1) ? 0 : id});
+  }
+  return items;
+}
+
+void ExpectMenu(HMENU menu, const std::vector<MenuItem>& expected) {
+  const std::vector<MenuItem> items = MenuItems(menu);
+  ASSERT_EQ(items.size(), expected.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i].text, expected[i].text) << "item " << i;
+    EXPECT_EQ(items[i].id, expected[i].id) << "item " << i;
+  }
+}
+
+TEST(Resources, MenusCarryTheirTextsAndCommands) {
   HMENU bar = ::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAIN_MENU));
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(::GetMenuItemCount(bar), 3);
   EXPECT_EQ(MenuText(bar, 0), "Options");
   EXPECT_EQ(MenuText(bar, 1), "Rooms");
   EXPECT_EQ(MenuText(bar, 2), "Help");
-  EXPECT_EQ(::GetMenuItemID(::GetSubMenu(bar, 0), 0), UINT{ID_PROGRAM_OPTIONS});
-  HMENU rooms = ::GetSubMenu(bar, 1);
-  const UINT roomIds[] = {ID_ROOM_SOCIAL, ID_ROOM_BEGINNER, ID_ROOM_INTERMEDIATE,
-                          ID_ROOM_ADVANCED, ID_ROOM_EXPERT, ID_ROOM_MASTER};
-  ASSERT_EQ(::GetMenuItemCount(rooms), 6);
-  for (UINT i = 0; i < 6; ++i) EXPECT_EQ(::GetMenuItemID(rooms, static_cast<int>(i)), roomIds[i]);
-  EXPECT_EQ(MenuText(::GetSubMenu(bar, 2), 5), "&Submit a bug report");
+  ExpectMenu(::GetSubMenu(bar, 0), {{"Program options", 32771}, {"", 0}, {"Request a feature", 32772}});
+  ExpectMenu(::GetSubMenu(bar, 1), {{"Social", 32778},
+                                    {"Beginner", 32779},
+                                    {"Intermediate", 32782},
+                                    {"Advanced", 32783},
+                                    {"Expert", 32784},
+                                    {"Master", 32785}});
+  ExpectMenu(::GetSubMenu(bar, 2), {{"About Kelvadi", 32774},
+                                    {"", 0},
+                                    {"Website", 32775},
+                                    {"Instructions", 32781},
+                                    {"", 0},
+                                    {"&Submit a bug report", 32777}});
   ::DestroyMenu(bar);
 
   HMENU tray = ::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TRAY_MENU));
   ASSERT_NE(tray, nullptr);
-  HMENU popup = ::GetSubMenu(tray, 0);
-  ASSERT_EQ(::GetMenuItemCount(popup), 5);
-  EXPECT_EQ(::GetMenuItemID(popup, 0), UINT{ID_TRAY_RESTORE});
-  EXPECT_EQ(::GetMenuItemID(popup, 2), UINT{ID_TRAY_OPTIONS});
-  EXPECT_EQ(::GetMenuItemID(popup, 4), UINT{ID_APP_EXIT});
-  EXPECT_EQ(MenuText(popup, 4), "Exit");
+  ASSERT_EQ(::GetMenuItemCount(tray), 1);
+  EXPECT_EQ(MenuText(tray, 0), "POPUP");
+  ExpectMenu(::GetSubMenu(tray, 0), {{"Restore", 32789}, {"", 0}, {"Options", 32791}, {"", 0}, {"Exit", 57665}});
   ::DestroyMenu(tray);
 }
 
@@ -180,6 +209,193 @@ INSTANTIATE_TEST_SUITE_P(
                      151,
                      202,
                      {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One control of a dialog template as the resource stores it.
+struct TemplateItem {
+  std::string kind;  // class and type, e.g. "button auto check box"
+  int id;
+  std::string text;  // "#128" for a resource number
+  int x, y, w, h;    // dialog units
+  DWORD style;
+};
+
+// Reads past a string-or-number field; "#n" for a number.
+std::string ReadField(const WORD*& p) {
+  if (*p == 0xFFFF) {
+    const WORD number = p[1];
+    p += 2;
+    return "#" + std::to_string(number);
+  }
+  std::string text;
+  for (; *p; ++p) text += static_cast<char>(*p);
+  ++p;
+  return text;
+}
+
+std::string KindOf(std::string windowClass, DWORD style) {
+  std::transform(windowClass.begin(), windowClass.end(), windowClass.begin(),
+                 [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+  if (windowClass == "#128" || windowClass == "button") {
+    switch (style & BS_TYPEMASK) {
+      case BS_PUSHBUTTON: return "button push";
+      case BS_DEFPUSHBUTTON: return "button default push";
+      case BS_AUTOCHECKBOX: return "button auto check box";
+      case BS_AUTORADIOBUTTON: return "button auto radio";
+      case BS_GROUPBOX: return "button group box";
+      default: return "button other";
+    }
+  }
+  if (windowClass == "#129" || windowClass == "edit") return "edit";
+  if (windowClass == "#130" || windowClass == "static") {
+    switch (style & SS_TYPEMASK) {
+      case SS_LEFT: return "label";
+      case SS_CENTER: return "label centred";
+      case SS_ICON: return "icon";
+      default: return "static other";
+    }
+  }
+  if (windowClass == "#133" || windowClass == "combobox") return (style & 3) == CBS_DROPDOWNLIST ? "drop-down list" : "combo other";
+  return windowClass;
+}
+
+// The controls of a DIALOGEX template in the program's resources.
+std::vector<TemplateItem> TemplateItems(int templateId) {
+  HRSRC found = ::FindResourceA(nullptr, MAKEINTRESOURCEA(templateId), MAKEINTRESOURCEA(5));  // RT_DIALOG
+  const auto* p = static_cast<const WORD*>(::LockResource(::LoadResource(nullptr, found)));
+  if (!p || p[1] != 0xFFFF) return {};  // not a DIALOGEX
+  const DWORD style = *reinterpret_cast<const DWORD*>(p + 6);
+  const int count = p[8];
+  p += 13;
+  ReadField(p);  // menu
+  ReadField(p);  // class
+  ReadField(p);  // caption
+  if (style & DS_SETFONT) {
+    p += 3;  // point size, weight, italic and character set
+    ReadField(p);
+  }
+  std::vector<TemplateItem> items;
+  for (int i = 0; i < count; ++i) {
+    p = reinterpret_cast<const WORD*>((reinterpret_cast<UINT_PTR>(p) + 3) & ~UINT_PTR{3});
+    TemplateItem item;
+    item.style = *reinterpret_cast<const DWORD*>(p + 4);
+    item.x = static_cast<short>(p[6]);
+    item.y = static_cast<short>(p[7]);
+    item.w = static_cast<short>(p[8]);
+    item.h = static_cast<short>(p[9]);
+    item.id = *reinterpret_cast<const int*>(p + 10);
+    p += 12;
+    const std::string windowClass = ReadField(p);
+    item.text = ReadField(p);
+    const WORD extra = *p++;
+    p = reinterpret_cast<const WORD*>(reinterpret_cast<const BYTE*>(p) + extra);
+    item.kind = KindOf(windowClass, item.style);
+    items.push_back(item);
+  }
+  return items;
+}
+
+// The kinds, texts, places and the styles that matter, control by control in
+// template order.
+struct ExpectedItem {
+  const char* kind;
+  int id;
+  const char* text;
+  int x, y, w, h;  // x -1: the place is the layout's to choose
+  DWORD styles;    // bits that must be set
+  DWORD absent;    // bits that must be clear
+};
+
+struct TemplateItemsCase {
+  const char* name;
+  int templateId;
+  std::vector<ExpectedItem> items;
+};
+
+class TemplateControls : public ::testing::TestWithParam<TemplateItemsCase> {};
+
+TEST_P(TemplateControls, KindsTextsAndPlacesAreTheTemplatesOwn) {
+  const TemplateItemsCase& c = GetParam();
+  const std::vector<TemplateItem> items = TemplateItems(c.templateId);
+  ASSERT_EQ(items.size(), c.items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    const TemplateItem& actual = items[i];
+    const ExpectedItem& expected = c.items[i];
+    SCOPED_TRACE("control " + std::to_string(i) + " (" + expected.text + ")");
+    EXPECT_EQ(actual.kind, expected.kind);
+    EXPECT_EQ(actual.id, expected.id);
+    EXPECT_EQ(actual.text, expected.text);
+    if (expected.x >= 0) {
+      EXPECT_EQ(actual.x, expected.x);
+      EXPECT_EQ(actual.y, expected.y);
+      EXPECT_EQ(actual.w, expected.w);
+      EXPECT_EQ(actual.h, expected.h);
+    }
+    EXPECT_EQ(actual.style & expected.styles, expected.styles);
+    EXPECT_EQ(actual.style & expected.absent, 0u);
+  }
+}
+
+constexpr DWORD kHidden = WS_VISIBLE;
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, TemplateControls,
+    ::testing::Values(
+        TemplateItemsCase{"About",
+                          IDD_ABOUTBOX,
+                          {{"icon", IDC_STATIC, "#128", 11, 17, 20, 20, WS_VISIBLE, 0},
+                           {"label", IDC_STATIC, "Kelvadi 2.3 - Pogo version", 40, 10, 119, 8, WS_VISIBLE, 0},
+                           {"label", IDC_STATIC,
+                            "Hints and auto-play for Super Dominoes by fives scoring.\nMade by the Kelvadi team.", 40,
+                            25, 181, 25, WS_VISIBLE, 0},
+                           {"button default push", IDOK, "OK", 180, 7, 50, 14, WS_VISIBLE, 0},
+                           {"label centred", IDC_STATIC, "Contact", 9, 51, 88, 8, WS_VISIBLE, 0},
+                           {"label centred", IDC_STATIC, "Website", 137, 51, 88, 8, WS_VISIBLE, 0},
+                           {"label", IDC_LINK_WEBSITE, "", 141, 61, 89, 11, WS_BORDER, kHidden},
+                           {"label", IDC_LINK_CONTACT, "", 7, 61, 110, 11, WS_BORDER, kHidden},
+                           {"label centred", IDC_NOTICE_LEGAL, "", 7, 74, 223, 24, SS_SUNKEN, 0},
+                           {"label centred", IDC_NOTICE_TRADEMARKS, "", 7, 99, 223, 37, SS_SUNKEN, 0}}},
+        TemplateItemsCase{"Main",
+                          IDD_KELVADI_DIALOG,
+                          {{"label", IDC_BOARD, "", -1, 0, 0, 0, WS_VISIBLE, 0},
+                           {"button push", IDC_SHOWHINT, "Show Hint", -1, 0, 0, 0, WS_VISIBLE, 0},
+                           {"button push", IDC_AUTOPLAY, "AutoPlay", -1, 0, 0, 0, WS_VISIBLE, 0},
+                           {"button push", IDC_PLAYHINT, "Play Hint", -1, 0, 0, 0, WS_VISIBLE, 0},
+                           {"button push", IDC_COLLAPSE, "Collapse", -1, 0, 0, 0, WS_VISIBLE, 0},
+                           {"label", IDC_TICKER, "", -1, 0, 0, 0, 0, kHidden},
+                           {"button push", IDC_TEST, "TEST", -1, 0, 0, 0, 0, kHidden}}},
+        TemplateItemsCase{
+            "Options",
+            IDD_PROGRAM_OPTIONS,
+            {{"button group box", IDC_STATIC, "General", 7, 7, 83, 43, 0, 0},
+             {"button auto check box", IDC_ALWAYS_ON_TOP, "Always on top", 13, 16, 66, 10, 0, 0},
+             {"button auto check box", IDC_ALWAYS_HINT, "Always hint", 13, 27, 66, 10, 0, 0},
+             {"button auto check box", IDC_MINIMIZE_TO_TRAY, "Minimize to tray", 13, 38, 71, 8, 0, 0},
+             {"button group box", IDC_STATIC, "Auto play", 93, 7, 112, 43, 0, 0},
+             {"button auto check box", IDC_ALWAYS_PLAY_AGAIN, "Always play again", 99, 18, 79, 10, 0, 0},
+             {"label", IDC_STATIC, "Play Time", 100, 33, 33, 10, 0, 0},
+             {"drop-down list", IDC_PLAY_TIME, "", 139, 31, 57, 60, WS_VSCROLL, 0},
+             {"button group box", IDC_STATIC, "Sound", 7, 52, 198, 39, 0, 0},
+             {"button auto check box", IDC_PLAY_SOUND_ON_STARTUP, "Play sound on startup", 18, 61, 88, 10, 0, 0},
+             {"edit", IDC_SOUND_FILE, "", 17, 74, 138, 12, WS_BORDER | ES_AUTOHSCROLL, 0},
+             {"button push", IDC_PLAY_SOUND, "", 162, 74, 15, 13, BS_ICON, 0},
+             {"button push", IDC_BROWSE_SOUND, "", 182, 74, 15, 13, BS_ICON, 0},
+             {"button group box", IDC_SPEED_GROUP, "Play Speed", 7, 95, 198, 28, 0, 0},
+             {"msctls_trackbar32", IDC_SPEED_SLIDER, "", 37, 104, 140, 14, TBS_AUTOTICKS | TBS_BOTH, 0},
+             {"label", IDC_STATIC, "fast", 21, 108, 14, 8, 0, 0},
+             {"label", IDC_STATIC, "slow", 177, 108, 14, 8, 0, 0},
+             {"button group box", IDC_STATIC, "Joining Player", 7, 127, 98, 28, 0, 0},
+             {"button auto radio", IDC_JOINING_ALLOW, "Allow", 13, 139, 33, 10, 0, 0},
+             {"button auto radio", IDC_JOINING_DENY, "Deny", 65, 139, 33, 10, 0, WS_GROUP},
+             {"button group box", IDC_STATIC, "Missing Players", 107, 127, 98, 28, 0, 0},
+             {"button auto radio", IDC_MISSING_ROBOT, "Play Robot", 112, 139, 51, 10, WS_GROUP, 0},
+             {"button auto radio", IDC_MISSING_WAIT, "Wait", 171, 139, 31, 10, 0, WS_GROUP},
+             {"button group box", IDC_STATIC, "Time Expired", 7, 158, 198, 28, 0, 0},
+             {"button auto radio", IDC_EXPIRED_EXTEND, "Extend time", 13, 170, 67, 10, WS_GROUP, 0},
+             {"button auto radio", IDC_EXPIRED_KEEP, "Do not extend", 124, 170, 72, 10, 0, WS_GROUP},
+             {"button default push", IDOK, "OK", 23, 191, 50, 14, 0, 0},
+             {"button push", IDC_DEFAULT, "Default", 83, 191, 50, 14, 0, 0},
+             {"button push", IDCANCEL, "Cancel", 143, 191, 50, 14, 0, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Resources, MainTemplateHoldsItsControlsAndMenu) {
