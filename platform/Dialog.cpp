@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include <cstring>
+
 #include "platform/DataExchange.h"
 #include "platform/WinApp.h"
 
@@ -24,6 +26,12 @@ void EnsureCommonControls() {
   (void)done;
 }
 
+// The dialog manager's own window class, which every template of ours uses.
+bool IsDialogWindow(HWND hwnd) {
+  char name[16] = {};
+  return ::GetClassNameA(hwnd, name, sizeof name) > 0 && std::strcmp(name, "#32770") == 0;
+}
+
 void StopWatchingCreation() {
   if (t_pending.hook) ::UnhookWindowsHookEx(t_pending.hook);
   t_pending = PendingDialog{};
@@ -35,8 +43,9 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pa
 
 LRESULT CALLBACK CDialog::CreationHook(int code, WPARAM wParam, LPARAM lParam) {
   const HHOOK hook = t_pending.hook;
-  if (code == HCBT_CREATEWND && t_pending.dialog) {
-    // The first window made after DoModal starts is the dialog itself.
+  if (code == HCBT_CREATEWND && t_pending.dialog && IsDialogWindow(reinterpret_cast<HWND>(wParam))) {
+    // The first dialog window made after DoModal starts is ours. Windows may
+    // make the thread's IME window just before it: that one is passed by.
     CWnd* dialog = t_pending.dialog;
     StopWatchingCreation();
     dialog->Hook(reinterpret_cast<HWND>(wParam));

@@ -7,6 +7,7 @@
 #include "framework/BufferDC.h"
 #include "framework/TransBmp.h"
 #include "platform/Wnd.h"
+#include "tests/win/GdiObjectCount.h"
 #include "tests/win/skin/PixelReading.h"
 
 namespace {
@@ -101,6 +102,16 @@ TEST(TransBmp, PartlyOutsideIsClippedAndNothingIsDrawnWithoutAContext) {
   EXPECT_EQ(destination.At(3, 0), kBackground);
 }
 
+TEST(TransBmp, DrawingManyTimesKeepsNoGdiObjects) {
+  CTransBmp picture;
+  picture.Attach(MakeBitmap(5, 4, std::vector<Rgb>(20, 0x00FF00)));
+  Destination destination(16, 16);
+  picture.DrawTransparent(&destination.dc(), 1, 1);
+  const DWORD before = CountGdiObjects();
+  for (int i = 0; i < 200; ++i) picture.DrawTransparent(&destination.dc(), i % 12, i % 13);
+  EXPECT_EQ(CountGdiObjects(), before);
+}
+
 // A top-level window painted through CBufferDC; the test looks at the
 // screen in the middle of the paint.
 class BufferedWindow : public CWnd {
@@ -155,6 +166,14 @@ TEST(BufferDC, PaintReachesTheWindowOnlyWhenItEnds) {
   EXPECT_EQ(seenMidPaint, 0x0000FFu) << "nothing reaches the window before the paint ends";
   EXPECT_EQ(CentreOfWindow(hwnd), 0xFF0000u);
   EXPECT_EQ(CentreOnScreen(hwnd), 0xFF0000u);
+
+  window.midPaint = nullptr;
+  const DWORD before = CountGdiObjects();
+  for (int i = 0; i < 50; ++i) {
+    window.Invalidate(FALSE);
+    window.UpdateWindow();
+  }
+  EXPECT_EQ(CountGdiObjects(), before) << "every paint gives its DC and bitmap back";
   ::DestroyWindow(hwnd);
   EXPECT_EQ(window.m_hWnd, nullptr);
 }
