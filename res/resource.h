@@ -127,7 +127,6 @@
 #define ID_TRAY_RESTORE 32789
 #define ID_TRAY_OPTIONS 32791
 #define ID_APP_EXIT 57665
-#define ID_HELP 57670
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/win/skin/SkinDialogHarness.h"
+#include "tools/art/Art.h"
 
 namespace {
 
@@ -54,6 +56,58 @@ void ExpectButtonShows(HWND button, UINT pictureId) {
     for (int x = 0; x < shown.width && x < picture.width; ++x) differing += shown.At(x, y) != picture.At(x, y);
   }
   EXPECT_EQ(differing, 0) << "button " << ::GetDlgCtrlID(button) << " is not showing picture " << pictureId;
+}
+
+// The button pictures by number, as the dialog's buttons ask for them:
+// which button and state each resource holds.
+struct ButtonPicture {
+  int id;
+  const char* caption;
+  ButtonStyle style;
+  ButtonState state;
+};
+
+TEST(ButtonPictures, EachNumberHoldsItsButtonAndState) {
+  using enum ButtonState;
+  const ButtonPicture pictures[] = {
+      {150, "AUTOPLAY", ButtonStyle::Plain, Normal}, {151, "AUTOPLAY", ButtonStyle::Plain, Hover},
+      {152, "AUTOPLAY", ButtonStyle::Plain, Down},   {224, "AUTOPLAY", ButtonStyle::Plain, Disabled},
+      {153, "STOP", ButtonStyle::Stop, Normal},      {154, "STOP", ButtonStyle::Stop, Hover},
+      {155, "STOP", ButtonStyle::Stop, Down},        {219, "STOP", ButtonStyle::Stop, Disabled},
+      {144, "PLAY HINT", ButtonStyle::Plain, Normal}, {145, "PLAY HINT", ButtonStyle::Plain, Hover},
+      {146, "PLAY HINT", ButtonStyle::Plain, Down},   {222, "PLAY HINT", ButtonStyle::Plain, Disabled},
+      {147, "SHOW HINT", ButtonStyle::Plain, Normal}, {148, "SHOW HINT", ButtonStyle::Plain, Hover},
+      {149, "SHOW HINT", ButtonStyle::Plain, Down},   {223, "SHOW HINT", ButtonStyle::Plain, Disabled},
+      {138, "COLLAPSE", ButtonStyle::Plain, Normal},  {139, "COLLAPSE", ButtonStyle::Plain, Hover},
+      {140, "COLLAPSE", ButtonStyle::Plain, Down},    {220, "COLLAPSE", ButtonStyle::Plain, Disabled},
+      {141, "EXPAND", ButtonStyle::Plain, Normal},    {142, "EXPAND", ButtonStyle::Plain, Hover},
+      {143, "EXPAND", ButtonStyle::Plain, Down},      {221, "EXPAND", ButtonStyle::Plain, Disabled},
+  };
+  for (const ButtonPicture& p : pictures) {
+    const Canvas expected = DrawButton(p.caption, p.style, p.state);
+    const Canvas actual = ResourcePicture(static_cast<UINT>(p.id));
+    EXPECT_TRUE(actual.width == expected.width && actual.height == expected.height &&
+                actual.pixels == expected.pixels)
+        << "bitmap " << p.id << " is not " << p.caption << " in state " << static_cast<int>(p.state);
+  }
+}
+
+// The board display's pictures whose numbers are easy to mix up.
+TEST(BoardPictures, EachNumberHoldsItsPicture) {
+  const int pipIds[7] = {162, 163, 164, 165, 166, 161, 160};
+  std::vector<std::pair<int, Canvas>> pictures;
+  for (int pips = 0; pips <= 6; ++pips) pictures.emplace_back(pipIds[pips], DrawPipPicture(pips));
+  for (int points = 5; points <= 30; points += 5) pictures.emplace_back(203 + points / 5, DrawScore(points));
+  pictures.emplace_back(169, DrawSideMarker(true));
+  pictures.emplace_back(211, DrawSideMarker(false));
+  pictures.emplace_back(170, DrawEndFrame());
+  pictures.emplace_back(171, DrawEndInner());
+  for (const auto& [id, expected] : pictures) {
+    const Canvas actual = ResourcePicture(static_cast<UINT>(id));
+    EXPECT_TRUE(actual.width == expected.width && actual.height == expected.height &&
+                actual.pixels == expected.pixels)
+        << "bitmap " << id;
+  }
 }
 
 TEST(SkinDialog, PaintsTheSkinFromRowZeroWhenExpanded) {
