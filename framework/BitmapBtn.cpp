@@ -58,6 +58,17 @@ void CBitmapBtn::PreSubclassWindow() {
   SetDefaultCursor();
 }
 
+LRESULT CBitmapBtn::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  // A disabled button gets no mouse input that could end the hover look, and
+  // the hover picture would hide the disabled one.
+  if (msg == WM_ENABLE && !wParam && m_hover) {
+    m_hover = FALSE;
+    if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+    Invalidate(TRUE);
+  }
+  return CButton::WindowProc(msg, wParam, lParam);
+}
+
 void CBitmapBtn::DrawItem(LPDRAWITEMSTRUCT item) {
   const CBitmap* picture = &m_normal;
   if (item->itemState & ODS_SELECTED) {

@@ -21,6 +21,7 @@ class CBitmapBtn : public CButton {
 
  protected:
   void PreSubclassWindow() override;
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
   void OnMouseMove(UINT flags, POINT point) override;
   void OnKillFocus(HWND newFocus) override;
   void OnCaptureChanged(HWND newCapture) override;

@@ -239,6 +239,34 @@ TEST(BitmapBtn, HoverTakesTheCaptureAndLeavingGivesItBack) {
   dialog.DoModal();
 }
 
+TEST(BitmapBtn, ButtonDisabledUnderTheCursorShowsItsDisabledPicture) {
+  SkinDialogHarness dialog;
+  dialog.whileShown = [](SkinDialogHarness& d) {
+    HWND button = d.Item(IDC_SHOWHINT);
+    ::SetFocus(d.Item(IDC_AUTOPLAY));  // the button clicked last holds the focus
+    RECT rect{};
+    ::GetWindowRect(button, &rect);
+    ::SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    d.Shown();
+    ASSERT_EQ(::GetCapture(), button);
+    ASSERT_NE(::GetFocus(), button);
+
+    d.SetAutoPlayState(TRUE);  // auto-play starts while the cursor rests on Show Hint
+    d.Shown();
+    EXPECT_NE(::GetCapture(), button);
+    ExpectButtonShows(button, IDB_SHOWHINT_DISABLED);
+
+    // Enabled again, it looks hovered only once the cursor moves on it.
+    d.SetAutoPlayState(FALSE);
+    d.Shown();
+    ExpectButtonShows(button, IDB_SHOWHINT_NORMAL);
+    ::SetCursorPos((rect.left + rect.right) / 2 + 3, (rect.top + rect.bottom) / 2);
+    d.Shown();
+    ExpectButtonShows(button, IDB_SHOWHINT_HOVER);
+  };
+  dialog.DoModal();
+}
+
 void PressPrimaryButton(bool down) {
   INPUT input{};
   input.type = INPUT_MOUSE;
