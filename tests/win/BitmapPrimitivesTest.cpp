@@ -271,24 +271,27 @@ TEST_F(CapturedWindow, AThousandCyclesLeakNoGdiObjects) {
   ASSERT_NE(window, nullptr);
   const ScreenRegion region{0, 0, 120, 100};
 
-  const auto cycle = [&] {
+  // With frames, every primitive that can draw one does (on the window or
+  // the screen), so the pen and DC paths are counted too.
+  const auto cycle = [&](bool frames) {
     CaptureWindow(window, ScreenState.CachedWindowBitmap);
     POINT p{};
-    FindTemplateInRegion(window, tmpl_, p, region, false, false);
-    FindResourceInRegion(window, 999, p, region, false, false);
-    FindResourceInClient(window, 999, p, false, false);
+    FindTemplateInRegion(window, tmpl_, p, region, frames, frames);
+    FindResourceInRegion(window, 999, p, region, frames, frames);
+    FindResourceInClient(window, 999, p, frames, frames);
     CountColorInRegion(window, kGrey, region, 3);
-    CBitmap part, mask, combined, screen;
-    CaptureRegion(window, region, part, false);
+    CBitmap part, mask, combined, screen, framed;
+    CaptureRegion(window, region, part, frames);
     MaskColor(part, kGrey, 0, mask, 0);
     MaskColor(mask, 0, kGrey, mask, 0);
     CombineBitmaps(part, mask, combined, 0, 0, 0);
-    CaptureRegion(GetDesktopWindow(), {500, 400, 540, 440}, screen, false);
+    CaptureRegion(GetDesktopWindow(), {500, 400, 540, 440}, screen, frames);
+    CaptureScreenRect(window, region, framed, frames);
     FindSubImage(screen, tmpl_, p);
   };
-  cycle();  // the first cycle makes the pens and caches of the process
+  cycle(false);  // the first cycle makes the pens and caches of the process
   const DWORD before = CountGdiObjects();
-  for (int i = 0; i < 1000; ++i) cycle();
+  for (int i = 0; i < 1000; ++i) cycle(false);
   EXPECT_EQ(CountGdiObjects(), before);
 
   // The count sees a leak: three bitmaps kept alive are three objects more.
@@ -296,6 +299,21 @@ TEST_F(CapturedWindow, AThousandCyclesLeakNoGdiObjects) {
   MakeSolid(small, 2, 2, kGrey);
   const CBitmap kept[3] = {BitmapOf(small), BitmapOf(small), BitmapOf(small)};
   EXPECT_EQ(CountGdiObjects(), before + 3);
+
+  // Debug frames, then a window that is gone (every capture and search fails
+  // on the way): a few cycles first settle what Wine keeps for the drawing and
+  // for the dead window, and the last capture goes; the count must then stay.
+  const auto steady = [&](const char* what) {
+    cycle(true);
+    cycle(true);
+    const DWORD settled = CountGdiObjects();
+    for (int i = 0; i < 200; ++i) cycle(true);
+    EXPECT_EQ(CountGdiObjects(), settled) << what;
+  };
+  steady("debug frames");
+  helper_->End();
+  ASSERT_FALSE(IsWindow(window));
+  steady("vanished window");
 }
 
 }  // namespace
