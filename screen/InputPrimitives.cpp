@@ -39,8 +39,11 @@ bool ClickAtEx(HWND window, POINT point, int button, bool restoreCursor, bool do
   if (!IsWindow(window)) return false;
   POINT saved{};
   if (restoreCursor) GetCursorPos(&saved);
-  const POINT target = WindowToScreen(window, point);
-  MoveMouseAbs(target.x, target.y);
+  // A window that vanishes after the test above gets no click at a point
+  // that would no longer be relative to anything.
+  RECT rect{};
+  if (!GetWindowRect(window, &rect)) return false;
+  MoveMouseAbs(point.x + rect.left, point.y + rect.top);
   Sleep(preDelay);
   PressAndRelease(flags);
   if (doubleClick) {

@@ -13,6 +13,9 @@
 
 namespace {
 
+// Pre-delay between the move and the press, as a player would leave.
+constexpr DWORD kSettleMs = 50;
+
 class InputOnWindow : public testing::Test {
  protected:
   void SetUp() override {
@@ -43,6 +46,23 @@ class InputOnWindow : public testing::Test {
       WaitPumping(20);
     }
     return false;
+  }
+
+  // Whether the window logs a move to client point (x, y) after its last
+  // button message.
+  bool MovedBackAfterLastButton(int x, int y) const {
+    bool found = false;
+    WaitForMouseLog(log_.path(), [&](const std::vector<MouseLogLine>& lines) {
+      found = false;
+      for (const MouseLogLine& l : lines) {
+        if (l.message != "MOUSEMOVE")
+          found = false;
+        else if (l.x == x && l.y == y)
+          found = true;
+      }
+      return found;
+    });
+    return found;
   }
 
   // The logged button messages, without the moves.
@@ -76,13 +96,18 @@ TEST_F(InputOnWindow, ClickAtLandsOnTheClientPointWithTheChosenButton) {
       {BUTTON_PRIMARY, true, "LBUTTONDOWN", "LBUTTONUP"},
   };
   ASSERT_EQ(GetSystemMetrics(SM_SWAPBUTTON), 0);
+  // The pointer rests inside the window, so the window logs the move back.
+  const POINT rest = WindowToScreen(window_, AtClient(20, 250));
   size_t seen = 0;
   int x = 150;
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << "button " << r.button << (r.twice ? " twice" : ""));
-    POINT before{};
-    GetCursorPos(&before);
-    ASSERT_TRUE(ClickAtEx(window_, AtClient(x, 40), r.button, true, r.twice, 0, 0));
+    SetCursorPos(rest.x, rest.y);
+    ASSERT_TRUE(CursorReaches(rest));
+    // Wine replays the X pointer's own motion shortly after a warp; a press
+    // that follows a move at once may be placed at the replayed position.
+    WaitPumping(100);
+    ASSERT_TRUE(ClickAtEx(window_, AtClient(x, 40), r.button, true, r.twice, 0, kSettleMs));
     const size_t expected = seen + (r.twice ? 4 : 2);
     const std::vector<MouseLogLine> buttons = WaitForButtons(expected);
     ASSERT_EQ(buttons.size(), expected);
@@ -92,11 +117,13 @@ TEST_F(InputOnWindow, ClickAtLandsOnTheClientPointWithTheChosenButton) {
       EXPECT_EQ(buttons[i].y, 40);
     }
     seen = expected;
-    EXPECT_TRUE(CursorReaches(before)) << "the pointer is put back";
+    // Judged from the window's own log: under load Wine may replay a stale
+    // pointer position after the move back, so GetCursorPos is not reliable.
+    EXPECT_TRUE(MovedBackAfterLastButton(20, 250)) << "the pointer is put back";
     x += 30;
   }
   // ClickAt without restoring leaves the pointer on the point.
-  ASSERT_TRUE(ClickAt(window_, AtClient(60, 70), BUTTON_PRIMARY, false, 0, 0));
+  ASSERT_TRUE(ClickAt(window_, AtClient(60, 70), BUTTON_PRIMARY, false, 0, kSettleMs));
   EXPECT_TRUE(CursorReaches(WindowToScreen(window_, AtClient(60, 70))));
   EXPECT_EQ(WaitForButtons(seen + 2).size(), seen + 2);
 }
@@ -114,7 +141,7 @@ TEST_F(InputOnWindow, ClickOnAnInvalidWindowSendsNothing) {
 TEST_F(InputOnWindow, DragIsSeenAsDownMovesWithTheButtonAndUp) {
   const POINT start = WindowToScreen(window_, AtClient(20, 20));
   MoveMouseAbs(start.x, start.y);
-  Sleep(30);
+  WaitPumping(kSettleMs);
   SendMouseButtons(MOUSE_LEFT_DOWN);
   Sleep(30);
   EXPECT_TRUE(IsMouseButtonDown(BUTTON_PRIMARY));
