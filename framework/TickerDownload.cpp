@@ -74,8 +74,14 @@ bool DownloadTickerFile(const std::string& url, std::string& text, std::string& 
     error = "Failed to open ticker file";
     return false;
   }
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(in.get(), &size) || size.QuadPart > static_cast<LONGLONG>(kMaxTickerFileBytes)) {
+    error = "Ticker file is too large";
+    return false;
+  }
   char buffer[4096];
   DWORD got = 0;
-  while (ReadFile(in.get(), buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
+  while (text.size() <= kMaxTickerFileBytes && ReadFile(in.get(), buffer, sizeof buffer, &got, nullptr) && got > 0)
+    text.append(buffer, got);
   return true;
 }

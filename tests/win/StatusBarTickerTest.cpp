@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/StatusBarTicker.h"
+#include "framework/TickerDownload.h"
 #include "tests/win/LocalHttpServer.h"
 #include "tests/win/skin/PixelReading.h"
 
@@ -231,6 +232,7 @@ struct QuietEnd {
 
 TEST_F(TickerTest, NothingToShowEndsQuietlyWithoutAStrip) {
   const std::string expired = Record(10, "ALL", "Yesterday", -2 * 86400, -86400);
+  const std::string huge = Record(600, "ALL", "Buried") + std::string(kMaxTickerFileBytes, '\n');
   const QuietEnd cases[] = {
       // The server's error page arrives in place of the file and holds nothing for us.
       {"no file on the server", nullptr, kPlaceId, ""},
@@ -238,6 +240,7 @@ TEST_F(TickerTest, NothingToShowEndsQuietlyWithoutAStrip) {
        "Ticker file is empty"},
       {"no placeholder control", expired.c_str(), 4242, "Wrong resource ID or window handle"},
       {"no record valid now", expired.c_str(), kPlaceId, ""},
+      {"file larger than any ticker file", huge.c_str(), kPlaceId, "Ticker file is too large"},
   };
   for (const QuietEnd& c : cases) {
     SCOPED_TRACE(c.name);
