@@ -22,21 +22,26 @@ constexpr DWORD kExitWaitMs = 1000;
 class TickerClass {
  public:
   explicit TickerClass(COLORREF background) {
-    brush_.CreateSolidBrush(background);
+    CBrush brush;
+    brush.CreateSolidBrush(background);
     WNDCLASSA wc{};
     wc.lpfnWndProc = TickerWndProc;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    wc.hbrBackground = brush_;
+    wc.hbrBackground = brush;
     wc.lpszClassName = kClassName;
-    RegisterClassA(&wc);
+    registered_ = RegisterClassA(&wc) != 0;
+    // A registered class owns its background brush: unregistering deletes it.
+    if (registered_) brush.Detach();
   }
-  ~TickerClass() { UnregisterClassA(kClassName, GetModuleHandleA(nullptr)); }
+  ~TickerClass() {
+    if (registered_) UnregisterClassA(kClassName, GetModuleHandleA(nullptr));
+  }
   TickerClass(const TickerClass&) = delete;
   TickerClass& operator=(const TickerClass&) = delete;
 
  private:
-  CBrush brush_;
+  bool registered_ = false;
 };
 
 // Destroys the strip on every way out of the thread.
