@@ -15,6 +15,7 @@
 
 #include "framework/StatusBarTicker.h"
 #include "framework/TickerDownload.h"
+#include "tests/win/GdiObjectCount.h"
 #include "tests/win/LocalHttpServer.h"
 #include "tests/win/skin/PixelReading.h"
 
@@ -199,6 +200,23 @@ TEST_F(TickerTest, StoppingAShowingTickerClosesItsStripAtOnce) {
   EXPECT_EQ(Strip(), nullptr);
   ticker.reset();  // and the object goes with no thread left to read it
   EXPECT_TRUE(FilesIn(tmp_).empty());
+}
+
+TEST_F(TickerTest, ShowingAndStoppingAgainHoldsNoGdiObjects) {
+  Serve(Record(600, "POGO", "Again and again"));
+  LocalHttpServer server(served_);
+  const auto showAndStop = [&] {
+    StatusBarTicker ticker;
+    ticker.Init(host_, kPlaceId, server.url("/tickertext/ticker.txt"), kKeys, kTextWhite, kRed);
+    ticker.StartTicker();
+    EXPECT_TRUE(StripShows("Again and again"));
+    EXPECT_TRUE(ticker.StopTicker(2000));
+  };
+  showAndStop();  // the first run fills the system's caches
+  const DWORD before = CountGdiObjects();
+  for (int run = 0; run < 4; ++run) showAndStop();
+  // One object kept per run would add four; the count itself wavers by one.
+  EXPECT_LE(CountGdiObjects(), before + 1);
 }
 
 TEST_F(TickerTest, ATextWiderThanTheStripScrolls) {
