@@ -63,8 +63,18 @@ class TitleSearch : public testing::Test {
   static void TearDownTestSuite() {
     for (TestWindowProcess* p : {playAgain_, minimised_, hidden_, first_, second_}) delete p;
   }
-  static void Raise(HWND window) {
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // Raises a window of another process until enumeration sees it above the
+  // other: Wine applies such a request asynchronously and now and then drops it.
+  static void Raise(HWND window, HWND other) {
+    for (int i = 0; i < 100 && !IsAbove(window, other); ++i) {
+      SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      Sleep(20);
+    }
+  }
+  static bool IsAbove(HWND window, HWND other) {
+    for (HWND w = GetWindow(other, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))
+      if (w == window) return true;
+    return false;
   }
 
   static TestWindowProcess *playAgain_, *minimised_, *hidden_, *first_, *second_;
@@ -90,9 +100,9 @@ TEST_F(TitleSearch, CaseVisibilityAndMinimisedRules) {
 TEST_F(TitleSearch, HigherInZOrderWinsAndForegroundOnlyNarrows) {
   const HWND first = first_->Window(), second = second_->Window();
   ASSERT_TRUE(first && second);
-  Raise(first);
+  Raise(first, second);
   EXPECT_EQ(FindWindowByTitle({"Kelvadi Z"}, {}, false, false, true), first);
-  Raise(second);
+  Raise(second, first);
   EXPECT_EQ(FindWindowByTitle({"Kelvadi Z"}, {}, false, false, true), second);
   EXPECT_EQ(FindWindowByTitle({"Kelvadi Z"}, {"second"}, false, false, true), first);
 
