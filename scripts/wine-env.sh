@@ -6,7 +6,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="winealsa.drv,winepulse.drv,mscoree,mshtml=d"
 if [ ! -f "$WINEPREFIX/.kelvadi-ready" ]; then
   echo "== creating Wine prefix $WINEPREFIX"
-  WINEARCH=win64 wineboot -i >/dev/null 2>&1 || true
+  WINEARCH=win64 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || true
   /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
   wineserver -w
   touch "$WINEPREFIX/.kelvadi-ready"
