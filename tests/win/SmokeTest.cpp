@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/win/TestWindowProcess.h"
+#include "tests/win/skin/PixelReading.h"
 
 namespace {
 
@@ -36,23 +37,6 @@ HWND FindVisibleWindow(const char* title, DWORD timeoutMs) {
   return nullptr;
 }
 
-// Copies the whole screen into a bitmap and reads one pixel of the copy.
-COLORREF CaptureScreenPixel(int x, int y) {
-  HDC screen = GetDC(nullptr);
-  const int w = GetSystemMetrics(SM_CXSCREEN);
-  const int h = GetSystemMetrics(SM_CYSCREEN);
-  HDC mem = CreateCompatibleDC(screen);
-  HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
-  HGDIOBJ old = SelectObject(mem, bmp);
-  BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY);
-  const COLORREF pixel = GetPixel(mem, x, y);
-  SelectObject(mem, old);
-  DeleteObject(bmp);
-  DeleteDC(mem);
-  ReleaseDC(nullptr, screen);
-  return pixel;
-}
-
 TEST(WindowsHarness, WindowOfAnotherProcessIsFoundAndCapturedInItsColour) {
   TestWindowProcess helper("--title \"Kelvadi smoke\" --color 3366CC --rect 400 300 240 180");
   ASSERT_TRUE(helper.started());
@@ -68,13 +52,13 @@ TEST(WindowsHarness, WindowOfAnotherProcessIsFoundAndCapturedInItsColour) {
   GetClientRect(hwnd, &client);
   POINT centre{client.right / 2, client.bottom / 2};
   ClientToScreen(hwnd, &centre);
-  COLORREF pixel = 0;
+  Rgb pixel = 0;
   for (int tries = 0; tries < 100; ++tries) {
-    pixel = CaptureScreenPixel(centre.x, centre.y);
-    if (pixel == RGB(0x33, 0x66, 0xCC)) break;
+    pixel = CaptureScreen(RECT{centre.x, centre.y, centre.x + 1, centre.y + 1}).At(0, 0);
+    if (pixel == 0x3366CC) break;
     Sleep(50);
   }
-  EXPECT_EQ(pixel, RGB(0x33, 0x66, 0xCC));
+  EXPECT_EQ(pixel, 0x3366CCu);
 }
 
 }  // namespace
