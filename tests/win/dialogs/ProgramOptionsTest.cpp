@@ -16,6 +16,7 @@
 #include "framework/ProgramOptions.h"
 #include "framework/Settings.h"
 #include "res/resource.h"
+#include "tests/win/WinTestFiles.h"
 #include "tests/win/dialogs/DialogDriver.h"
 
 namespace {
@@ -176,9 +177,8 @@ TEST_F(OptionsDialog, CancelLeavesTheFileAndTheSettingsAsTheyWere) {
 }
 
 TEST_F(OptionsDialog, BrowsedSoundKeepsItsFullPath) {
-  char temp[MAX_PATH];
-  ::GetTempPathA(MAX_PATH, temp);
-  const std::string chosen = std::string(temp) + "kelvadi-browse.wav";
+  const TempFile sound(".wav");
+  const std::string& chosen = sound.path();
   std::ofstream(chosen, std::ios::binary) << "RIFF";
   Settings.PlaySoundOnStart = true;
   Run([&chosen](HWND d) {
@@ -197,7 +197,6 @@ TEST_F(OptionsDialog, BrowsedSoundKeepsItsFullPath) {
     Click(d, IDOK);
   });
   EXPECT_EQ(CConfig().GetString("SOUND", "SoundFile:", ""), chosen);
-  ::DeleteFileA(chosen.c_str());
 }
 
 }  // namespace
