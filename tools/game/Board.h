@@ -27,7 +27,6 @@ constexpr int FivesPoints(int count) { return count > 0 && count % 5 == 0 ? coun
 class Board {
  public:
   bool IsEmpty() const { return tiles_ == 0; }
-  int TileCount() const { return tiles_; }
   const OpenEnd& End(int end) const { return ends_[end]; }
 
   // Whether the tile can be joined to that end of a board in play.
