@@ -69,32 +69,31 @@ void CProgramOptions::ShowSpeed() {
   GetDlgItem(IDC_SPEED_GROUP).SetWindowText(caption);
 }
 
-void CProgramOptions::CheckRadios(BOOL missingRobot, BOOL joiningAllow, BOOL expiredExtend) {
-  CheckDlgButton(IDC_MISSING_ROBOT, missingRobot ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(IDC_MISSING_WAIT, missingRobot ? BST_UNCHECKED : BST_CHECKED);
-  CheckDlgButton(IDC_JOINING_ALLOW, joiningAllow ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(IDC_JOINING_DENY, joiningAllow ? BST_UNCHECKED : BST_CHECKED);
-  CheckDlgButton(IDC_EXPIRED_EXTEND, expiredExtend ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(IDC_EXPIRED_KEEP, expiredExtend ? BST_UNCHECKED : BST_CHECKED);
+void CProgramOptions::LoadFromGlobals() {
+  if (Settings.PlaySpeed < 1 || Settings.PlaySpeed > 10) Settings.PlaySpeed = 5;
+  Show(Settings);
 }
 
-void CProgramOptions::LoadFromGlobals() {
-  m_alwaysHint = Settings.AlwaysHint;
-  m_minimizeToTray = Settings.MinimizeToTray;
-  m_alwaysOnTop = Settings.AlwaysOnTop;
-  m_alwaysPlayAgain = Settings.AlwaysPlayAgain;
-  m_playTimeList.SetCurSel(Settings.PlayTime);  // outside 0-6: no selection
-  m_playSoundOnStartup = Settings.PlaySoundOnStart;
-  m_soundFile = Settings.SoundFile;
-
-  if (Settings.PlaySpeed < 1 || Settings.PlaySpeed > 10) Settings.PlaySpeed = 5;
-  m_speedSlider.SetPos(Settings.PlaySpeed);
+void CProgramOptions::Show(const SettingGlobals& values) {
+  m_alwaysHint = values.AlwaysHint;
+  m_minimizeToTray = values.MinimizeToTray;
+  m_alwaysOnTop = values.AlwaysOnTop;
+  m_alwaysPlayAgain = values.AlwaysPlayAgain;
+  m_playTimeList.SetCurSel(values.PlayTime);  // outside 0-6: no selection
+  m_playSoundOnStartup = values.PlaySoundOnStart;
+  m_soundFile = values.SoundFile;
+  m_speedSlider.SetPos(values.PlaySpeed);
   ShowSpeed();
 
   UpdateData(FALSE);
   OnPlaySoundOnStartup();
   OnAlwaysPlayAgain();
-  CheckRadios(Settings.MissingPlayer, Settings.JoiningPlayer, Settings.TimeExpired);
+  CheckDlgButton(IDC_MISSING_ROBOT, values.MissingPlayer ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(IDC_MISSING_WAIT, values.MissingPlayer ? BST_UNCHECKED : BST_CHECKED);
+  CheckDlgButton(IDC_JOINING_ALLOW, values.JoiningPlayer ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(IDC_JOINING_DENY, values.JoiningPlayer ? BST_UNCHECKED : BST_CHECKED);
+  CheckDlgButton(IDC_EXPIRED_EXTEND, values.TimeExpired ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(IDC_EXPIRED_KEEP, values.TimeExpired ? BST_UNCHECKED : BST_CHECKED);
 }
 
 void CProgramOptions::SaveSettings() {
@@ -160,20 +159,4 @@ void CProgramOptions::OnBrowseSound() {
   GetDlgItem(IDC_SOUND_FILE).SetWindowText(m_soundFile);
 }
 
-void CProgramOptions::OnDefault() {
-  const SettingGlobals defaults;
-  m_alwaysHint = defaults.AlwaysHint;
-  m_minimizeToTray = defaults.MinimizeToTray;
-  m_alwaysOnTop = defaults.AlwaysOnTop;
-  m_alwaysPlayAgain = defaults.AlwaysPlayAgain;
-  m_playTimeList.SetCurSel(defaults.PlayTime);
-  m_playSoundOnStartup = defaults.PlaySoundOnStart;
-  m_soundFile = defaults.SoundFile;
-  m_speedSlider.SetPos(defaults.PlaySpeed);
-  ShowSpeed();
-
-  UpdateData(FALSE);
-  OnPlaySoundOnStartup();
-  OnAlwaysPlayAgain();
-  CheckRadios(defaults.MissingPlayer, defaults.JoiningPlayer, defaults.TimeExpired);
-}
+void CProgramOptions::OnDefault() { Show(SettingGlobals{}); }

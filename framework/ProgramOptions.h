@@ -7,6 +7,8 @@
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 
+struct SettingGlobals;
+
 // The icons of the sound play and browse buttons (133 and 134, 16 x 16),
 // loaded once by the main dialog.
 extern HICON SoundPlayIcon;
@@ -47,5 +49,6 @@ class CProgramOptions : public CDialog {
  private:
   // The speed group box's caption for the slider's position.
   void ShowSpeed();
-  void CheckRadios(BOOL missingRobot, BOOL joiningAllow, BOOL expiredExtend);
+  // The controls show these values, the radio buttons included.
+  void Show(const SettingGlobals& values);
 };
