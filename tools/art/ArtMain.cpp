@@ -3,7 +3,6 @@
 // every run.
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "tools/art/Art.h"
 #include "tools/art/BmpFile.h"

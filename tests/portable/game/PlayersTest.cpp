@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <string>
 
 #include "tools/game/GreedyPlayer.h"
 #include "tools/game/RandomPlayer.h"
