@@ -13,6 +13,7 @@
 #include "framework/ProgramFolder.h"
 #include "framework/SettingKeys.h"
 #include "framework/Settings.h"
+#include "tests/win/WinTestFiles.h"
 
 namespace {
 
@@ -116,8 +117,7 @@ TEST_F(IniFile, WritesRoundTripThroughTheFile) {
   EXPECT_EQ(config.GetInt("NOSECTION", KEY_PLAY_SPEED, 4), 4u);
 
   // The colon stays part of the key in the file.
-  std::ifstream in(path_);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text = ReadFileBytes(path_);
   EXPECT_NE(text.find("PlaySpeed:=3"), std::string::npos) << text;
   EXPECT_NE(text.find("JoiningPlayer=0"), std::string::npos) << text;
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ class TempFile {
  private:
   std::string path_;
 };
+
+// The file's bytes as they are (empty when it cannot be read).
+inline std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // Writes the image as a BMP file: the file header, then the image's block.
 inline void WriteBmpFile(const std::string& path, const CxImage& image) {

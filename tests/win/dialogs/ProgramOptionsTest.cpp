@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,11 +21,6 @@
 namespace {
 
 constexpr char kTitle[] = "Program options";
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The file's lines without line ends and blank lines.
 std::vector<std::string> Lines(const std::string& text) {
@@ -112,7 +106,7 @@ TEST_F(OptionsDialog, ShowsTheSettingsThenDefaultAndOkWriteTheDefaultTable) {
       "MinimizeToTray:=0", "AlwaysOnTop:=1",     "[AUTO-PLAY]",     "AlwaysPlayAgain:=1",
       "PlayTime:=6",      "JoiningPlayer=1",     "MissingPlayer=1", "TimeExpired=0",
       "[SOUND]",          "PlaySoundOnStart2:=0", "SoundFile:=Tavrix.wav"};
-  EXPECT_EQ(Lines(ReadFile(path_)), expected);
+  EXPECT_EQ(Lines(ReadFileBytes(path_)), expected);
   // OK sets the three radio settings itself; the rest wait for the caller's reload.
   SettingGlobals radiosOnly = before;
   radiosOnly.JoiningPlayer = true;
@@ -172,7 +166,7 @@ TEST_F(OptionsDialog, CancelLeavesTheFileAndTheSettingsAsTheyWere) {
     Click(d, IDCANCEL);
   });
   EXPECT_EQ(result, IDCANCEL);
-  EXPECT_EQ(ReadFile(path_), file);
+  EXPECT_EQ(ReadFileBytes(path_), file);
   EXPECT_EQ(Settings, before);
 }
 
