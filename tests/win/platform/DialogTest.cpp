@@ -14,6 +14,7 @@
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
 #include "res/resource.h"
+#include "tests/win/dialogs/DialogDriver.h"
 
 namespace {
 
@@ -67,17 +68,11 @@ class OptionsLikeDialog : public CDialog {
   }
 };
 
-std::string ControlText(HWND dialog, int id) {
-  char text[256] = {};
-  ::GetDlgItemTextA(dialog, id, text, sizeof text);
-  return text;
-}
-
 TEST(Dialog, FillsTheControlsFromTheMembersWhenItOpens) {
   OptionsLikeDialog dialog;
   dialog.whileOpen = [](OptionsLikeDialog& d) {
     EXPECT_EQ(d.IsDlgButtonChecked(IDC_ALWAYS_ON_TOP), BST_CHECKED);
-    EXPECT_EQ(ControlText(d.m_hWnd, IDC_SOUND_FILE), "Tavrix.wav");
+    EXPECT_EQ(Text(d.m_hWnd, IDC_SOUND_FILE), "Tavrix.wav");
     EXPECT_EQ(d.playTimeList.GetCurSel(), 2);
     EXPECT_EQ(d.slider.GetPos(), 7);
     d.PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
