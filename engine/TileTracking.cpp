@@ -13,8 +13,19 @@ void AppendOnce(std::string& pips, char c) {
   if (pips.find(c) == std::string::npos) pips.push_back(c);
 }
 
-bool Matches(const std::string& entry, char c0, char c1) {
-  return entry.size() == 2 && entry[0] == c0 && entry[1] == c1;
+// Crosses the tile off the list, once.
+void CrossOff(TileArray& tiles, char c0, char c1) {
+  for (std::string& entry : tiles)
+    if (entry.size() == 2 && entry[0] == c0 && entry[1] == c1) {
+      entry = NO_TILE;
+      return;
+    }
+}
+
+bool FitsAnyEnd(char c0, char c1, const EndsString& ends) {
+  for (int k = 0; k < 4; ++k)
+    if (Engine::TileFits(c0, c1, ends.at(k))) return true;
+  return false;
 }
 
 }  // namespace
@@ -23,13 +34,7 @@ void ResetTilesLeft() {
   for (int i = 0; i < TILE_COUNT; ++i) S().TilesLeft[i] = std::string(TileSet[i]);
 }
 
-void RemoveFromTilesLeft(char c0, char c1) {
-  for (std::string& entry : S().TilesLeft)
-    if (Matches(entry, c0, c1)) {
-      entry = NO_TILE;
-      return;
-    }
-}
+void RemoveFromTilesLeft(char c0, char c1) { CrossOff(S().TilesLeft, c0, c1); }
 
 void ClearScoringHints() { S().ScoringHints.clear(); }
 
@@ -54,36 +59,20 @@ int Engine::CountPlayableExcept(int skipSlot, const ScreenString& state, const E
   int n = 0;
   for (int p = POS_HAND; p <= LAST_HAND_SLOT; p += 2) {
     const char c0 = state.at(p), c1 = state.at(p + 1);
-    if (p == skipSlot || c0 == '.' || c1 == '.') continue;
-    for (int k = 0; k < 4; ++k)
-      if (TileFits(c0, c1, ends.at(k))) {
-        ++n;
-        break;
-      }
+    if (p != skipSlot && c0 != '.' && c1 != '.') n += FitsAnyEnd(c0, c1, ends);
   }
   return n;
 }
 
 int Engine::CountUnseenPlayable(const ScreenString&, const EndsString& ends) {
   int n = 0;
-  for (const std::string& entry : S().UnseenTiles) {
-    if (!IsLiveTile(entry)) continue;
-    for (int k = 0; k < 4; ++k)
-      if (TileFits(entry[0], entry[1], ends.at(k))) {
-        ++n;
-        break;
-      }
-  }
+  for (const std::string& entry : S().UnseenTiles)
+    n += IsLiveTile(entry) && FitsAnyEnd(entry[0], entry[1], ends);
   return n;
 }
 
 void Engine::MarkTileSeen(int pos, const ScreenString& state) {
-  const char c0 = state.at(pos), c1 = state.at(pos + 1);
-  for (std::string& entry : S().UnseenTiles)
-    if (Matches(entry, c0, c1)) {
-      entry = NO_TILE;
-      return;
-    }
+  CrossOff(S().UnseenTiles, state.at(pos), state.at(pos + 1));
 }
 
 void Engine::RebuildUnseenTiles(const ScreenString& state) {
