@@ -20,6 +20,14 @@ RECT ChildRect(HWND dialog, HWND child) {
   return rect;
 }
 
+// Puts the cursor on the centre of the window; its screen rectangle.
+RECT PointAtCentre(HWND window) {
+  RECT rect{};
+  ::GetWindowRect(window, &rect);
+  ::SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  return rect;
+}
+
 bool InsideAny(const std::vector<RECT>& rects, int x, int y) {
   for (const RECT& r : rects) {
     if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
@@ -222,9 +230,7 @@ TEST(BitmapBtn, HoverTakesTheCaptureAndLeavingGivesItBack) {
   SkinDialogHarness dialog;
   dialog.whileShown = [](SkinDialogHarness& d) {
     HWND button = d.Item(IDC_COLLAPSE);
-    RECT rect{};
-    ::GetWindowRect(button, &rect);
-    ::SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    PointAtCentre(button);
     d.Shown();
     EXPECT_EQ(::GetCapture(), button);
     ExpectButtonShows(button, IDB_COLLAPSE_HOVER);
@@ -244,9 +250,7 @@ TEST(BitmapBtn, ButtonDisabledUnderTheCursorShowsItsDisabledPicture) {
   dialog.whileShown = [](SkinDialogHarness& d) {
     HWND button = d.Item(IDC_SHOWHINT);
     ::SetFocus(d.Item(IDC_AUTOPLAY));  // the button clicked last holds the focus
-    RECT rect{};
-    ::GetWindowRect(button, &rect);
-    ::SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    const RECT rect = PointAtCentre(button);
     d.Shown();
     ASSERT_EQ(::GetCapture(), button);
     ASSERT_NE(::GetFocus(), button);
@@ -278,9 +282,7 @@ TEST(BitmapBtn, CaptureIsKeptWhileThePrimaryButtonIsHeldOutside) {
   SkinDialogHarness dialog;
   dialog.whileShown = [](SkinDialogHarness& d) {
     HWND button = d.Item(IDC_PLAYHINT);
-    RECT rect{};
-    ::GetWindowRect(button, &rect);
-    ::SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    const RECT rect = PointAtCentre(button);
     d.Shown();
     PressPrimaryButton(true);
     d.Shown();
