@@ -12,21 +12,15 @@ namespace {
 
 constexpr int kLinkAreas[] = {IDC_LINK_WEBSITE, IDC_LINK_CONTACT};
 
-const std::string& LegalNotice() {
-  static const std::string text =
-      "Warning: this program is protected by copyright law and international treaties. Unauthorized "
-      "reproduction or distribution of this program, or of any part of it, will be prosecuted to the "
-      "maximum extent possible under the law.";
-  return text;
-}
+constexpr char kLegalNotice[] =
+    "Warning: this program is protected by copyright law and international treaties. Unauthorized "
+    "reproduction or distribution of this program, or of any part of it, will be prosecuted to the "
+    "maximum extent possible under the law.";
 
-const std::string& TrademarkNotice() {
-  static const std::string text =
-      "Pogo, Super Dominoes and the other names of games, sites and services named by this program are "
-      "trademarks of their respective owners. They are used here for identification only; the makers of "
-      "Kelvadi are not affiliated with, sponsored or endorsed by them.";
-  return text;
-}
+constexpr char kTrademarkNotice[] =
+    "Pogo, Super Dominoes and the other names of games, sites and services named by this program are "
+    "trademarks of their respective owners. They are used here for identification only; the makers of "
+    "Kelvadi are not affiliated with, sponsored or endorsed by them.";
 
 // The website as people write it: the host without its scheme.
 std::string WebsiteText() {
@@ -60,11 +54,11 @@ void CAboutDlg::OnPaint() {
     font.lfWeight = FW_EXTRALIGHT;
     font.lfCharSet = DEFAULT_CHARSET;
     m_noticeFont.CreateFontIndirect(font);
-    for (const auto& [id, text] : {std::pair{IDC_NOTICE_LEGAL, &LegalNotice()},
-                                   std::pair{IDC_NOTICE_TRADEMARKS, &TrademarkNotice()}}) {
+    for (const auto& [id, text] : {std::pair{IDC_NOTICE_LEGAL, kLegalNotice},
+                                   std::pair{IDC_NOTICE_TRADEMARKS, kTrademarkNotice}}) {
       CWnd label = GetDlgItem(id);
       label.SetFont(m_noticeFont, TRUE);
-      label.SetWindowText(*text);
+      label.SetWindowText(text);
     }
   }
 }
