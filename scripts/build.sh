@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures and builds the three trees under build/ (or $KELVADI_BUILD_DIR):
+# Configures and builds the four trees under build/ (or $KELVADI_BUILD_DIR):
 #   native  - portable libraries, tools and tests, with ASan and UBSan
 #   bench   - portable libraries and benchmarks, -O2, no sanitizers
 #   win64   - the Windows program, tools and tests (the tests run under wine64)
