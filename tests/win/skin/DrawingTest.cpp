@@ -7,6 +7,7 @@
 #include "framework/BufferDC.h"
 #include "framework/TransBmp.h"
 #include "platform/Wnd.h"
+#include "screen/InputPrimitives.h"
 #include "tests/win/GdiObjectCount.h"
 #include "tests/win/skin/PixelReading.h"
 
@@ -130,7 +131,7 @@ class BufferedWindow : public CWnd {
 };
 
 Rgb CentreOnScreen(HWND hwnd) {
-  PumpFor(100);  // the window's pixels reach the X screen a moment later
+  WaitPumping(100);  // the window's pixels reach the X screen a moment later
   RECT rect{};
   ::GetClientRect(hwnd, &rect);
   POINT centre{rect.right / 2, rect.bottom / 2};

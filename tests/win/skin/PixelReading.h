@@ -1,6 +1,6 @@
 #pragma once
 // What the screen really shows: a window's client area read back from the
-// screen, a bitmap's own pixels, and a message pump for waiting.
+// screen, and a bitmap's own pixels.
 #include <windows.h>
 
 #include "tools/art/Canvas.h"
@@ -49,19 +49,6 @@ inline Canvas ReadBitmap(HBITMAP bitmap) {
   ::SelectObject(memory, old);
   ::DeleteDC(memory);
   return canvas;
-}
-
-// Serves the thread's messages for a while (also inside a modal run).
-inline void PumpFor(DWORD milliseconds) {
-  const DWORD start = ::GetTickCount();
-  do {
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageA(&msg);
-    }
-    ::Sleep(10);
-  } while (::GetTickCount() - start < milliseconds);
 }
 
 // Counts the pixels of colour inside [left, right) x [top, bottom) of canvas.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/TransBmp.h"
+#include "screen/InputPrimitives.h"
 #include "tests/win/skin/SkinDialogHarness.h"
 #include "tools/art/BmpFile.h"
 
@@ -88,7 +89,7 @@ TEST(Screenshot, SavesTheSkinnedDialogExpandedAndCollapsed) {
     HDC dc = ::GetDC(d.m_hWnd);
     SampleBoard(dc).Draw();
     ::ReleaseDC(d.m_hWnd, dc);
-    PumpFor(100);
+    WaitPumping(100);
     EXPECT_TRUE(WriteBmp("kelvadi_skin_expanded.bmp", CaptureScreen(d.GetWindowRect())));
 
     // What the main dialog's Collapse does, then auto-play on.

@@ -11,6 +11,7 @@
 
 #include "framework/SkinDialog.h"
 #include "res/resource.h"
+#include "screen/InputPrimitives.h"
 #include "tests/win/skin/PixelReading.h"
 
 class SkinDialogHarness : public CSkinDialog {
@@ -28,7 +29,7 @@ class SkinDialogHarness : public CSkinDialog {
   // Paints what is pending and reads the client area back from the screen.
   Canvas Shown() {
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    PumpFor(120);
+    WaitPumping(120);
     return CaptureClient(m_hWnd);
   }
 
@@ -52,8 +53,8 @@ class SkinDialogHarness : public CSkinDialog {
   void OnTimer(UINT_PTR id) override {
     if (id != kStartTimer) return CSkinDialog::OnTimer(id);
     KillTimer(kStartTimer);
-    for (int i = 0; i < 100 && !IsWindowVisible(); ++i) PumpFor(20);
-    PumpFor(100);
+    for (int i = 0; i < 100 && !IsWindowVisible(); ++i) WaitPumping(20);
+    WaitPumping(100);
     if (whileShown) whileShown(*this);
     EndDialog(IDOK);
   }
