@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "screen/InputMath.h"
+#include "screen/InputPrimitives.h"
 #include "tests/win/skin/SkinDialogHarness.h"
 #include "tools/art/Art.h"
 
@@ -271,20 +273,13 @@ TEST(BitmapBtn, ButtonDisabledUnderTheCursorShowsItsDisabledPicture) {
   dialog.DoModal();
 }
 
-void PressPrimaryButton(bool down) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-  ::SendInput(1, &input, sizeof input);
-}
-
 TEST(BitmapBtn, CaptureIsKeptWhileThePrimaryButtonIsHeldOutside) {
   SkinDialogHarness dialog;
   dialog.whileShown = [](SkinDialogHarness& d) {
     HWND button = d.Item(IDC_PLAYHINT);
     const RECT rect = PointAtCentre(button);
     d.Shown();
-    PressPrimaryButton(true);
+    SendMouseButtons(MOUSE_LEFT_DOWN);
     d.Shown();
     ExpectButtonShows(button, IDB_PLAYHINT_DOWN);
 
@@ -293,7 +288,7 @@ TEST(BitmapBtn, CaptureIsKeptWhileThePrimaryButtonIsHeldOutside) {
     EXPECT_EQ(::GetCapture(), button);
     ExpectButtonShows(button, IDB_PLAYHINT_NORMAL);
 
-    PressPrimaryButton(false);
+    SendMouseButtons(MOUSE_LEFT_UP);
     d.Shown();
     EXPECT_EQ(::GetCapture(), nullptr);
   };
