@@ -18,10 +18,6 @@
 // The last hand slot: slots are the even positions 0-34.
 inline constexpr int LAST_HAND_SLOT = POS_HAND + 2 * (HAND_SLOT_COUNT - 1);
 
-// The engine's answer: {} nothing to do, {action code}, {hand slot} a lead,
-// or {target, hand slot} a play.
-using MoveList = std::vector<int32_t>;
-
 // Eight characters: the four open ends (left, top, right, bottom) and their
 // counted flags, 'Y' counted.
 using EndsString = std::string;

@@ -73,6 +73,75 @@
 #define IDB_MARK_LEFT 228
 #define IDB_MARK_RIGHT 229
 
+// Recognition templates of the game's own drawing (made by tools/art; the
+// simulated game draws the very same pictures)
+#define IDB_ANCHOR 157            // 9 x 9, the game area's anchor, exact
+#define IDB_BANNER3 996           // 7 x 25, play-again banner, third choice
+#define IDB_BANNER2 997           // 6 x 25, second choice
+#define IDB_BANNER1 998           // 7 x 23, first choice
+#define IDB_TURN_MARKER 182       // 23 x 6
+#define IDB_GAME_BUTTON_A 183     // 23 x 11, flag 49
+#define IDB_GAME_BUTTON_B 184     // 17 x 11, flags 50 (upper place) and 61 (lower place)
+#define IDB_GAME_BUTTON_C 231     // 23 x 14, flag 56
+#define IDB_GAME_OVER 202         // 43 x 15, the end-of-game panel
+#define IDB_WIN_PANEL 195         // 30 x 8
+#define IDB_CENTRE_EMPTY1 210     // 6 x 6
+#define IDB_CENTRE_EMPTY2 216     // 10 x 6
+#define IDB_CENTRE_EMPTY3 217     // 6 x 10
+#define IDB_LEAD_MARK 227         // 20 x 8
+
+// Small digits (score in the end-of-game panel), 6 x 13 (1: 5 x 13), ink
+// 0x9CCBDA on black
+#define IDB_SMALL_DIGIT0 189
+#define IDB_SMALL_DIGIT1 190
+#define IDB_SMALL_DIGIT2 185
+#define IDB_SMALL_DIGIT3 187
+#define IDB_SMALL_DIGIT4 191
+#define IDB_SMALL_DIGIT5 188
+#define IDB_SMALL_DIGIT6 193
+#define IDB_SMALL_DIGIT7 192
+#define IDB_SMALL_DIGIT8 186
+#define IDB_SMALL_DIGIT9 194
+
+// Large digits (the count boxes), 7 x 14 (1: 5 x 14, 8: 6 x 14), ink
+// 0x00CCFF on black
+#define IDB_LARGE_DIGIT0 172
+#define IDB_LARGE_DIGIT1 173
+#define IDB_LARGE_DIGIT2 180
+#define IDB_LARGE_DIGIT3 178
+#define IDB_LARGE_DIGIT4 181
+#define IDB_LARGE_DIGIT5 179
+#define IDB_LARGE_DIGIT6 177
+#define IDB_LARGE_DIGIT7 175
+#define IDB_LARGE_DIGIT8 174
+#define IDB_LARGE_DIGIT9 176
+
+// Answer buttons of the game's dialogs
+#define IDB_ANSWER_PLAY_AGAIN 196   // 19 x 9
+#define IDB_ANSWER_WAITING 197      // 20 x 11
+#define IDB_ANSWER_JOIN_ALLOW 198   // 21 x 11
+#define IDB_ANSWER_JOIN_DENY 199    // 17 x 12
+#define IDB_ANSWER_PLAY_ROBOT 200   // 42 x 11
+#define IDB_ANSWER_WAIT 201         // 26 x 11
+#define IDB_ANSWER_WARNING 203      // 18 x 11
+#define IDB_ANSWER_EXTEND 214       // 26 x 13
+#define IDB_ANSWER_NO_EXTEND 215    // 37 x 15
+
+// Drop marks in the play zone, as black (B) and white (W) masks
+#define IDB_DROP_MARK_DOWN 240      // 3 x 4: WWW, WWW, BWB, BWB
+#define IDB_DROP_MARK_UP 242        // 3 x 4: BWB, BWB, WWW, WWW
+#define IDB_DROP_MARK_RIGHT 243     // 4 x 3: WWBB, WWWW, WWBB
+#define IDB_DROP_MARK_LEFT 244      // 4 x 3: BBWW, WWWW, BBWW
+// Large tile outlines, tried in pairs (first found, then second)
+#define IDB_OUTLINE_A1 246          // 35 x 50
+#define IDB_OUTLINE_A2 253          // 20 x 90
+#define IDB_OUTLINE_B1 245          // 35 x 50
+#define IDB_OUTLINE_B2 256          // 20 x 90
+#define IDB_OUTLINE_C1 247          // 50 x 35
+#define IDB_OUTLINE_C2 254          // 90 x 20
+#define IDB_OUTLINE_D1 248          // 50 x 35
+#define IDB_OUTLINE_D2 255          // 90 x 20
+
 // Main dialog controls
 #define IDC_AUTOPLAY 1003
 #define IDC_SHOWHINT 1004

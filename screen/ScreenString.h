@@ -6,9 +6,15 @@
 // Positions 0-249 form one index space shared with the game's click points,
 // the board display's marker places and the engine's move codes.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 using ScreenString = std::string;
+
+// A decision as positions of the same space: {} nothing to do, {action code},
+// {hand slot} a lead, or {target, hand slot} a play.
+using MoveList = std::vector<int32_t>;
 
 // A reading of a found game has exactly this many characters (0-101).
 inline constexpr int SCREENSTRING_LENGTH = 102;

@@ -12,8 +12,6 @@
 
 namespace game {
 
-using MoveList = std::vector<int32_t>;
-
 // Hand places with their gaps, each tile higher pip first; the ends and,
 // on the player's turn, their counted flags and the exact hand.
 ScreenString RenderView(const Board& board, const Hand& hand, bool myTurn);

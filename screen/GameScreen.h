@@ -1,0 +1,133 @@
+#pragma once
+// GameScreen: where the game is on the screen and what it shows (Windows).
+// It picks and tracks the browser window that holds the game, finds the game
+// area's anchor in one capture per cycle, lays out the points every click and
+// drag aims at, reads the capture into a ScreenString, recognises and answers
+// the game's own dialogs, and plays a MoveList with synthesised input.
+//
+// Coordinates are window-relative: the origin is the top-left corner of the
+// game window's outer rectangle. Every reader works on the cycle's one capture
+// (ScreenState.CachedWindowBitmap). The process-wide finder state is in
+// ScreenState (ScreenState.h).
+#include <windows.h>
+
+#include <string>
+#include <utility>
+
+#include "screen/ImageTypes.h"
+#include "screen/ScreenString.h"
+
+class GameScreen {
+ public:
+  GameScreen();
+  // Releases the cycle's capture.
+  virtual ~GameScreen();
+  GameScreen(const GameScreen&) = delete;
+  GameScreen& operator=(const GameScreen&) = delete;
+
+  // Location (GameLocation.cpp).
+  bool HasWindow() const { return window_ != nullptr; }
+  // The window and both anchor coordinates are known.
+  bool IsFound() const { return window_ && anchorX_ && anchorY_; }
+  bool IsForeground() const;
+  void Activate();
+  bool FindGameWindow();
+  // The per-cycle entry: picks the window, captures it once, finds the anchor,
+  // lays out the points and resets the browser's zoom after a window change.
+  bool FindGame();
+  void LayoutPoints();
+
+  HWND Window() const { return window_; }
+  POINT Anchor() const { return {anchorX_, anchorY_}; }
+  // Click point k of the position space.
+  POINT Point(int k) const { return PointTable[k]; }
+  POINT DropTarget(int i) const { return DropTargets[i]; }
+
+  // Readers (GameReaders.cpp, GameNumbers.cpp).
+  bool IsTileAt(int x, int y, int tol);
+  std::string ReadTilePips(int x, int y);
+  std::string ReadHand();
+  std::string ReadHandExact();
+  int CountHandTiles();
+  std::string ReadSideTiles();
+  static char PipCountToChar(int count);
+  static char PipCharToLetter(char c);
+  char ReadPips3x3(int x, int y);
+  char ReadTileColor(int x, int y);
+  std::string ReadBoardEnds();
+  std::string ReadBoardEndColors();
+  char ReadSide42();
+  char ReadSide43();
+  char ReadFlag48();
+  char ReadFlag49();
+  char ReadFlag50();
+  // Also moves ScoreRect when the end-of-game panel is found.
+  char ReadFlag51();
+  char ReadFlag56();
+  char ReadFlag61();
+  char ReadFlag63();
+  char ReadLeadMark();
+  bool HasBitmap227At(int x, int y);
+  bool HasBitmap195();
+  // The gap column before the next glyph of a masked rectangle, or -1.
+  static int FindNextGlyphColumn(HBITMAP masked, const ScreenRegion& rect, int start, COLORREF color);
+  static int MatchSmallDigit(HBITMAP glyph, COLORREF color, COLORREF second, int tol);
+  static int MatchLargeDigit(HBITMAP glyph, COLORREF color, COLORREF second, int tol);
+  int ReadScoreNumber();
+  int ReadNumberInRect(const ScreenRegion& rect);
+  // The opponent's tile count (upper row when side is 'U', else the lower
+  // row) and the board count; (0, 0) when the game is not found.
+  std::pair<int, int> ReadScores(char side);
+
+  // Assembly (ReadScreen.cpp): 102 characters, or the blank string when the
+  // game is not found.
+  ScreenString ReadScreen();
+
+  // The game's dialogs (GameDialogs.cpp): 'X' or '.'.
+  char IsPlayAgain();
+  char IsWaitingForPlayer();
+  char IsJoiningPlayer();
+  char IsMissingPlayer();
+  char IsWarning();
+  char IsExtendTurnTime();
+  void AnswerPlayAgain();
+  void AnswerWaitingForPlayer();
+  void AnswerJoiningPlayer();
+  void AnswerMissingPlayer();
+  void AnswerWarning();
+  void AnswerExtendTurnTime();
+
+  // Move playing (MovePlaying.cpp): always true, the caller may go on.
+  bool PlayMoves(const MoveList& moves);
+
+ private:
+  HWND window_ = nullptr;
+  int anchorX_ = 0;
+  int anchorY_ = 0;
+  POINT PointTable[SCREENSTRING_CAPACITY] = {};
+  // 0-3 the ends 44-47, 4 a lead or a play beside the lone tile.
+  POINT DropTargets[5] = {};
+};
+
+// A window-relative point of the window, in place, in screen coordinates.
+void WindowToScreenPoint(HWND window, POINT& point);
+
+// One drag of a tile (MovePlaying.cpp).
+struct DragInfo {
+  POINT from{};          // window-relative
+  POINT to{};            // window-relative
+  bool rightButton = false;    // the physical right button instead of the left
+  bool restoreCursor = false;
+  ScreenRegion check{};  // where the drop marks are looked for, window-relative, inclusive
+  DWORD restoreDelay = 0;
+};
+
+// (0, 0) nothing found, (1, 1) warning colours, else the mark's centre
+// relative to the check rectangle's top-left corner.
+struct DropCheck {
+  int dx = 0, dy = 0;
+};
+
+bool DragTile(HWND window, DragInfo drag);
+DropCheck LocateDropMark(HWND window, const ScreenRegion& check);
+DropCheck LocateDropMarkLarge(HWND window, const ScreenRegion& check);
