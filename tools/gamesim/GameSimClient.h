@@ -1,7 +1,8 @@
 #pragma once
-// Starts the simulated game (kelvadi-gamesim.exe, beside the running test)
-// and drives it through its control channel: one command line, one reply
-// ("ok" or "error <reason>", data lines, a line holding "."). Link ws2_32.
+// Starts the simulated game (kelvadi-gamesim.exe, beside the running
+// program) and drives it through its control channel: one command line, one
+// reply ("ok" or "error <reason>", data lines, a line holding "."). For the
+// Windows tests and the read check; link ws2_32.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -10,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/win/WinTestFiles.h"
 
 class GameSim {
  public:
@@ -35,18 +35,23 @@ class GameSim {
   explicit GameSim(const std::string& args = "") {
     WSADATA data;
     wsaReady_ = WSAStartup(MAKEWORD(2, 2), &data) == 0;
+    char folder[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    portFile_ = std::string(folder) + "kelvadi_gamesim_" + std::to_string(GetCurrentProcessId()) + "_" +
+                std::to_string(++Instances()) + ".port";
+    DeleteFileA(portFile_.c_str());
     char self[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, self, MAX_PATH);
     std::string path(self);
     path = path.substr(0, path.find_last_of("\\/") + 1) + "kelvadi-gamesim.exe";
-    std::string commandLine = "\"" + path + "\" --port-file \"" + portFile_.path() + "\" " + args;
+    std::string commandLine = "\"" + path + "\" --port-file \"" + portFile_ + "\" " + args;
     STARTUPINFOA si{};
     si.cb = sizeof si;
     started_ = CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                               nullptr, &si, &pi_) != 0;
     for (DWORD waited = 0; started_ && port_ == 0 && waited < 15000; waited += 20) {
       if (WaitForSingleObject(pi_.hProcess, 0) == WAIT_OBJECT_0) break;
-      std::ifstream in(portFile_.path());
+      std::ifstream in(portFile_);
       in >> port_;
       if (!port_) Sleep(20);
     }
@@ -60,6 +65,7 @@ class GameSim {
       CloseHandle(pi_.hProcess);
     }
     if (wsaReady_) WSACleanup();
+    DeleteFileA(portFile_.c_str());
   }
   GameSim(const GameSim&) = delete;
   GameSim& operator=(const GameSim&) = delete;
@@ -193,7 +199,12 @@ class GameSim {
     return s;
   }
 
-  TempFile portFile_{".port"};
+  static int& Instances() {
+    static int count = 0;
+    return count;
+  }
+
+  std::string portFile_;
   PROCESS_INFORMATION pi_{};
   bool started_ = false;
   bool wsaReady_ = false;
