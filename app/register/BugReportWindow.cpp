@@ -21,9 +21,9 @@ constexpr int kMaxTextLength = 2000;
 HINSTANCE ThisModule() { return reinterpret_cast<HINSTANCE>(&__ImageBase); }
 
 const std::string& IntroText() {
-  static const std::string text = std::string("Describe what went wrong and what you did just before. Send opens your mail "
-                                              "program with this report to ") + kMakerSupportEmail +
-                                  "; nothing is sent until you send that mail.";
+  static const std::string text = std::string("Describe what went wrong and what you did just before. Send opens a mail "
+                                              "to ") + kMakerSupportEmail +
+                                  " in your mail program; nothing is sent until you send it there.";
   return text;
 }
 
@@ -68,10 +68,10 @@ int ScreenDpi() {
 
 void CreateControls(HWND window, const BugReportFacts& facts) {
   const int dpi = ScreenDpi();
-  AddControl(window, "STATIC", IntroText().c_str(), SS_LEFT | SS_NOPREFIX, kNoteId, {12, 10, 388, 42}, dpi);
+  AddControl(window, "STATIC", IntroText().c_str(), SS_LEFT | SS_NOPREFIX, kNoteId, {12, 8, 388, 62}, dpi);
   HWND text = AddControl(window, "EDIT", "",
                          WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
-                         kTextId, {12, 46, 388, 216}, dpi);
+                         kTextId, {12, 66, 388, 216}, dpi);
   ::SendMessageA(text, EM_LIMITTEXT, kMaxTextLength, 0);
   const std::string summary = "Also sent: Kelvadi " +
                               (facts.programVersion.empty() ? std::string("(version unknown)") : facts.programVersion) +
