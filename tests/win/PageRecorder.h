@@ -124,7 +124,9 @@ class PageRecorder {
     return lines;
   }
 
-  // The addresses opened, once there are at least `count` (or the timeout passed).
+  // The addresses opened, once there are at least `count` (or the timeout
+  // passed). For opens that happen later or in another process, such as a
+  // command posted to the program's window.
   std::vector<std::string> WaitFor(size_t count, DWORD timeoutMs = 10000) const {
     std::vector<std::string> lines = Opened();
     for (DWORD waited = 0; lines.size() < count && waited < timeoutMs; waited += 20) {
@@ -134,9 +136,10 @@ class PageRecorder {
     return lines;
   }
 
-  // Everything opened before now: opens a marker address of its own, waits
-  // until it is logged and returns the lines before it. Handlers started
-  // earlier have had the same time to log, so an unexpected open shows here.
+  // Everything this process opened before now, after a call that opens
+  // through the shell has returned: opens a marker address of its own, waits
+  // until it is logged and returns the other lines. Handlers started earlier
+  // have had as long to log, so an unexpected open shows here too.
   std::vector<std::string> Settle(DWORD timeoutMs = 10000) const {
     ::ShellExecuteA(nullptr, "open", kMarker, nullptr, nullptr, SW_SHOWNORMAL);
     std::vector<std::string> lines = Opened();
