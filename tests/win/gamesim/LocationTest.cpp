@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "screen/InputMath.h"
+#include "screen/LocationRules.h"
 #include "tests/win/TestWindowProcess.h"
 
 namespace {

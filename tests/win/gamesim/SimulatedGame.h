@@ -13,6 +13,7 @@
 
 #include "engine/PlayFlags.h"
 #include "framework/Settings.h"
+#include "screen/BitmapPrimitives.h"
 #include "screen/CxImage.h"
 #include "screen/ScreenState.h"
 
