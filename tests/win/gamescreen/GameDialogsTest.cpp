@@ -10,6 +10,7 @@
 
 #include "framework/Settings.h"
 #include "res/resource.h"
+#include "screen/BitmapPrimitives.h"
 #include "screen/GameScreen.h"
 #include "screen/InputPrimitives.h"
 #include "screen/ScreenState.h"
@@ -81,6 +82,16 @@ struct AnswerCase {
   WORD distractor;
 };
 
+// Whether the window shows the picture on screen, within a few seconds.
+bool Shows(HWND window, WORD id) {
+  for (const DWORD start = GetTickCount(); GetTickCount() - start < 5000; WaitPumping(20)) {
+    CaptureWindow(window, ScreenState.CachedWindowBitmap);
+    POINT centre{};
+    if (FindResourceInClient(window, id, centre, false, false)) return true;
+  }
+  return false;
+}
+
 void NoSetting() {}
 void JoinAllow() { Settings.JoiningPlayer = true; }
 void JoinDeny() { Settings.JoiningPlayer = false; }
@@ -129,9 +140,10 @@ TEST_F(GameDialogs, AnswerClicksOnlyTheButtonTheSettingChooses) {
     WriteBmpFile(bmp.path(), face);
     TestWindowProcess dialog(std::string("--title \"") + row.title + "\" --rect 520 300 260 130 --bitmap \"" +
                              bmp.path() + "\" --log \"" + log.path() + "\"");
-    ASSERT_NE(dialog.Window(), nullptr);
+    const HWND window = dialog.Window();
+    ASSERT_NE(window, nullptr);
     SetCursorPos(1000, 900);  // off the dialog
-    WaitPumping(300);         // painted
+    ASSERT_TRUE(Shows(window, row.distractor)) << "the dialog is painted";
 
     row.choose();
     GameScreen game;
