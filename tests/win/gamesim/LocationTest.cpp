@@ -142,6 +142,13 @@ TEST_F(Location, NotFoundWhenTheWindowCannotBeTheGame) {
     ASSERT_TRUE(Send("raise"));
     Settle();
   }
+  // The program's own window is never the game.
+  ResetScreenState();
+  ScreenState.MainWindow = window_;
+  GameScreen own;
+  EXPECT_EQ(Locate(own), 0);
+  EXPECT_NE(own.Window(), window_);
+
   // A game already found and cached is lost when its window goes.
   GameScreen game;
   ResetScreenState();
