@@ -1,13 +1,13 @@
 // Move lists played into the simulated game with synthesised input, seen in
 // its input log; and a whole game driven the way the play loop drives it.
-#include "tests/win/gamesim/SimulatedGame.h"
+#include "tests/win/gamescreen_sim/SimulatedGame.h"
 
 #include <cstdlib>
 #include <functional>
 
 #include "engine/Engine.h"
 #include "screen/MoveSequence.h"
-#include "tests/win/gamesim/SimLog.h"
+#include "tests/win/gamescreen_sim/SimLog.h"
 #include "tools/game/EnginePlayer.h"
 
 namespace {

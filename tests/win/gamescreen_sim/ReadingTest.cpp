@@ -1,6 +1,6 @@
 // What GameScreen reads of the simulated game equals the simulator's truth,
 // character for character and number for number.
-#include "tests/win/gamesim/SimulatedGame.h"
+#include "tests/win/gamescreen_sim/SimulatedGame.h"
 
 namespace {
 

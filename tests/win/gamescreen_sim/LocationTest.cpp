@@ -1,7 +1,7 @@
 // Finding the simulated game: the search walk, the found state, the banner
 // path, the windows that are not the game, the zoom reset and the held
 // button.
-#include "tests/win/gamesim/SimulatedGame.h"
+#include "tests/win/gamescreen_sim/SimulatedGame.h"
 
 #include <memory>
 
