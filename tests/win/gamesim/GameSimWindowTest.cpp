@@ -2,8 +2,8 @@
 // the scene its truth describes, the game's dialogs as windows of their own,
 // the window states the channel asks for, the zoom reset by Ctrl+0 typed
 // into it, and screenshots.
-// The client first: it brings winsock2.h, which must come before windows.h.
-#include "tools/gamesim/GameSimClient.h"
+// The support first: it brings winsock2.h, which must come before windows.h.
+#include "tests/win/gamesim/GameSimSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,44 +25,6 @@
 namespace {
 
 using gamesim_test::RuleReader;
-
-bool WaitFor(const std::function<bool()>& done, DWORD timeoutMs = 5000) {
-  for (DWORD waited = 0;; waited += 20) {
-    if (done()) return true;
-    if (waited >= timeoutMs) return false;
-    Sleep(20);
-  }
-}
-
-RECT Outer(HWND window) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  return r;
-}
-
-// The scene the simulator holds now.
-gamesim::Scene SceneOf(GameSim& sim) {
-  gamesim::Scene scene;
-  const GameSim::Reply reply = sim.Send("scene");
-  EXPECT_TRUE(reply.ok && reply.lines.size() == 1);
-  if (!reply.lines.empty()) {
-    EXPECT_EQ(gamesim::ApplyKeys(scene, reply.lines[0]), "");
-  }
-  return scene;
-}
-
-// What the window must show: the scene painted by the simulator's own
-// painter at the truth's anchor, window size and zoom.
-Canvas Expected(GameSim& sim, int zoom = 100) {
-  const GameSim::Truth t = sim.GetTruth();
-  return gamesim::RenderWindow(t.window.right - t.window.left, t.window.bottom - t.window.top, SceneOf(sim),
-                               {t.anchor.x, t.anchor.y}, zoom);
-}
-
-// Waits until the window shows the picture (it paints after the reply).
-bool Shows(HWND window, const Canvas& expected) {
-  return WaitFor([&] { return CaptureScreen(Outer(window)).pixels == expected.pixels; });
-}
 
 std::string CurrentFolder() {
   char folder[MAX_PATH] = {};
