@@ -148,6 +148,7 @@ Reply SimController::Position(const std::string& args) {
     return Error("usage: position seed S | position text KEY=VALUE ...");
   }
   game_.reset();  // a position of its own ends the game
+  table_.Forget();
   window_.Changed();
   return {};
 }
@@ -160,9 +161,12 @@ Reply SimController::GameCommand(const std::string& args) {
     if (!game_) return {true, "", {"phase stopped"}};
     return {true, "", game_->Figures()};
   }
-  if (verb == "start") {
+  if (verb == "new") {
+    // An optional seed first, then settings.
     GameSettings settings;
-    const std::string words = args.substr(verb.size());
+    std::string words, word;
+    for (bool first = true; in >> word; first = false)
+      words += (first && word.find('=') == std::string::npos ? " seed=" : " ") + word;
     if (std::string reason = ApplyGameKeys(settings, words); !reason.empty()) return Error(reason);
     game_.reset();
     scene_ = Scene{};
@@ -184,7 +188,7 @@ Reply SimController::GameCommand(const std::string& args) {
     Refresh();
     return {};
   }
-  return Error("usage: game [start KEY=VALUE ... | stop | button N on|off]");
+  return Error("usage: game [new [SEED] [KEY=VALUE ...] | stop | button N on|off]");
 }
 
 void SimController::Refresh() {
@@ -245,27 +249,32 @@ void SimController::Pointer(bool down, int button, bool swapped, Point at, std::
   }
   if (!press.down) return;  // pressed before the window saw it
   press.down = false;
+  const Point from = press.at;
+  const std::string where = std::to_string(from.x) + " " + std::to_string(from.y);
   for (int other = 0; other < 3; ++other) {
     if (other != button && presses_[other].down) {
       // The other button's clicks during a drag do nothing in the game.
-      Log("ignored click " + name + " " + std::to_string(at.x) + " " + std::to_string(at.y));
+      log_.push_back("ignored " + where + " " + name + " " + std::to_string(press.ms));
       return;
     }
   }
-  const Point from = press.at;
   const bool click = std::abs(at.x - from.x) <= kClickSlack && std::abs(at.y - from.y) <= kClickSlack;
   if (click) {
-    Log("click " + name + " " + std::to_string(from.x) + " " + std::to_string(from.y));
+    log_.push_back("click " + where + " " + name + " " + std::to_string(press.ms));
   } else {
-    Log("drag " + name + " " + std::to_string(from.x) + " " + std::to_string(from.y) + " " + std::to_string(at.x) +
-        " " + std::to_string(at.y) + " held " + std::to_string(ms - press.ms));
+    log_.push_back("drag " + where + " " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + name + " " +
+                   std::to_string(press.ms) + " " + std::to_string(ms));
   }
-  if (button != 0 || !game_) return;
-  const layout::Offset to{at.x - anchor_.x, at.y - anchor_.y};
-  if (click)
-    game_->Click({from.x - anchor_.x, from.y - anchor_.y}, ms, scene_);
+  if (button != 0) return;
+  const layout::Offset start{from.x - anchor_.x, from.y - anchor_.y}, end{at.x - anchor_.x, at.y - anchor_.y};
+  if (game_ && click)
+    game_->Click(start, ms, scene_);
+  else if (game_)
+    game_->Drop(start, end, ms, scene_);
+  else if (click)
+    table_.Click(start, scene_);
   else
-    game_->Drop({from.x - anchor_.x, from.y - anchor_.y}, to, ms);
+    table_.Drop(start, end, scene_);
   Refresh();
 }
 
@@ -275,7 +284,8 @@ void SimController::DialogClick(Dialog dialog, Point at, std::uint32_t ms) {
   for (const DialogButton& b : DialogButtons(dialog)) {
     const Canvas picture = DrawRecognition(b.id);
     if (at.x < b.x || at.y < b.y || at.x >= b.x + picture.width || at.y >= b.y + picture.height) continue;
-    Log(std::string("dialog ") + Dialogs()[static_cast<size_t>(dialog)].name + " " + b.choice);
+    // The answer ends the line, with no time after it.
+    log_.push_back(std::string("dialog ") + Dialogs()[static_cast<size_t>(dialog)].name + " " + b.choice);
     scene_.dialogs.erase(dialog);
     if (game_) game_->Answer(dialog, ms);
     Refresh();

@@ -4,7 +4,8 @@
 // SimWindow to follow. The Windows program hands every command line, every
 // key and mouse button the window receives, every press in a game dialog and
 // a regular tick to one controller, on the window's thread. While a game is
-// played (`game start`), the game paints its part of the scene after each of them.
+// played (`game new`), the game paints its part of the scene after each of them;
+// without a game, input plays on the scene as it is (StaticTable).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "tools/gamesim/Scene.h"
 #include "tools/gamesim/SceneRenderer.h"
 #include "tools/gamesim/SimGame.h"
+#include "tools/gamesim/StaticTable.h"
 
 namespace gamesim {
 
@@ -72,7 +74,8 @@ class SimController {
   Reply DialogCommand(const std::string& args);
   Reply GameCommand(const std::string& args);
   Reply Truth() const;
-  void Log(const std::string& event) { log_.push_back(std::to_string(now_) + " " + event); }
+  // An event at the time of the event being handled, which ends the line.
+  void Log(const std::string& event) { log_.push_back(event + " " + std::to_string(now_)); }
   // The game shows its part of the scene again, and the window follows.
   void Refresh();
 
@@ -91,6 +94,7 @@ class SimController {
   std::uint32_t now_ = 0;  // the time of the event being handled
   Press presses_[3];
   std::unique_ptr<SimGame> game_;
+  StaticTable table_{[this](const std::string& event) { Log(event); }};
 };
 
 // A path the simulator's Windows file calls can open: a Unix path (starting

@@ -1,11 +1,11 @@
 #include "tools/gamesim/SimGame.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
 
 #include "tools/game/Players.h"
 #include "tools/game/View.h"
+#include "tools/gamesim/InputMeaning.h"
 #include "tools/gamesim/WordNumbers.h"
 
 namespace gamesim {
@@ -15,35 +15,6 @@ const char* Who(int seat) { return seat == 0 ? "you" : "opponent"; }
 
 std::string TileText(game::Tile t) { return {static_cast<char>('0' + t.hi), static_cast<char>('0' + t.lo)}; }
 
-bool Near(layout::Offset at, layout::Offset point) {
-  return std::abs(at.dx - point.dx) <= layout::kPointReach && std::abs(at.dy - point.dy) <= layout::kPointReach;
-}
-
-bool Inside(layout::Offset at, int left, int top, int width, int height) {
-  return at.dx >= left && at.dx < left + width && at.dy >= top && at.dy < top + height;
-}
-
-bool Inside(layout::Offset at, const layout::Box& b) { return Inside(at, b.left, b.top, b.Width(), b.Height()); }
-
-// The hand place whose tile covers the point, or -1.
-int PlaceAt(layout::Offset at, const game::Hand& hand) {
-  for (int place = 0; place < game::kHandPlaces; ++place) {
-    const layout::Offset c = layout::HandPlace(place);
-    if (hand.At(place) && Inside(at, c.dx - 18, c.dy - 9, 38, 18)) return place;
-  }
-  return -1;
-}
-
-struct ButtonPlace {
-  int button;
-  layout::Offset topLeft;
-  int width, height;
-};
-constexpr ButtonPlace kButtonPlaces[] = {{49, layout::kButton49, 23, 11},
-                                         {50, layout::kButton50, 17, 11},
-                                         {56, layout::kButton56, 23, 14},
-                                         {61, layout::kButton61, 17, 11}};
-
 // Tokens for a won game: a fifth of the winning margin times the table's
 // stake, which goes 1, 5, 25 game by game and round again.
 int TokensFor(int margin, int gameNumber) {
@@ -52,6 +23,17 @@ int TokensFor(int margin, int gameNumber) {
 }
 
 }  // namespace
+
+void ShowEnds(const game::Board& board, Scene& s) {
+  s.ends = "....";
+  s.colors = "....";
+  for (int k = 0; k < game::kEndCount; ++k) {
+    const game::OpenEnd& e = board.End(k);
+    if (!e.IsOpen()) continue;
+    s.ends[static_cast<size_t>(k)] = static_cast<char>((e.across ? 'a' : '0') + e.pip);
+    s.colors[static_cast<size_t>(k)] = e.counted ? 'Y' : 'W';
+  }
+}
 
 std::string ApplyGameKeys(GameSettings& settings, const std::string& words) {
   GameSettings s = settings;
@@ -109,7 +91,7 @@ void SimGame::StartGame(std::uint32_t now) {
   panelShown_ = false;
   playAgainOffered_ = false;
   leader_ = (settings_.firstLeader + games_) % 2;
-  log_("game " + std::to_string(games_ + 1) + " starts");
+  log_("game " + std::to_string(games_ + 1));
   StartHand(now);
 }
 
@@ -119,19 +101,19 @@ void SimGame::StartHand(std::uint32_t now) {
   phase_ = Phase::Playing;
   selected_ = -1;
   opponent_->Observe(game::RenderView(round_->GetBoard(), round_->HandOf(1), leader_ == 1));
-  log_("hand " + std::to_string(hands_) + " dealt, lead " + Who(leader_));
+  log_("hand " + std::to_string(hands_) + " " + Who(leader_));
   BeginTurn(now);
 }
 
 void SimGame::BeginTurn(std::uint32_t now) {
   while (!round_->IsOver()) {
     const int seat = round_->ToMove();
-    if (const int drawn = round_->DrawUntilPlayable()) log_(std::string(Who(seat)) + " drew " + std::to_string(drawn));
+    if (const int drawn = round_->DrawUntilPlayable()) log_(std::string("draw ") + Who(seat) + " " + std::to_string(drawn));
     if (!round_->LegalPlays().empty()) {
       if (seat == 1) opponentDue_ = now + static_cast<std::uint32_t>(settings_.opponentDelayMs);
       return;
     }
-    log_(std::string(Who(seat)) + " passed");
+    log_(std::string("pass ") + Who(seat));
     round_->Pass();
   }
   EndHand(now);
@@ -152,8 +134,7 @@ void SimGame::AfterPlay(int seat, int points, std::uint32_t now) {
 
 void SimGame::EndHand(std::uint32_t now) {
   const int winner = round_->Winner();
-  log_("hand over, " + std::string(winner < 0 ? "blocked with equal pips" : Who(winner)) +
-       (winner < 0 ? "" : " score " + std::to_string(round_->Bonus())));
+  log_("handover " + std::string(winner < 0 ? "-" : Who(winner)) + " " + std::to_string(round_->Bonus()));
   if (winner >= 0) {
     score_[winner] += round_->Bonus();
     if (score_[winner] >= settings_.target) {
@@ -176,8 +157,8 @@ void SimGame::EndGame(int winner, std::uint32_t now) {
   playAgainOffered_ = false;
   playAgainDue_ = now + static_cast<std::uint32_t>(settings_.playAgainDelayMs);
   opponent_->Observe(game::RenderGameOver(round_->GetBoard(), round_->HandOf(1)));
-  log_("game over, " + std::string(Who(winner)) + " win " + std::to_string(score_[0]) + " " +
-       std::to_string(score_[1]) + " tokens " + std::to_string(lastTokens_));
+  log_("gameover " + std::string(Who(winner)) + " " + std::to_string(score_[0]) + " " + std::to_string(score_[1]) +
+       " " + std::to_string(lastTokens_));
 }
 
 // One tile on the board, shown beside it where the settings say.
@@ -193,80 +174,64 @@ std::set<int> SimGame::Buttons() const {
 }
 
 void SimGame::Click(layout::Offset at, std::uint32_t now, Scene& scene) {
-  const bool playing = phase_ == Phase::Playing;
-  if (playing && LoneShown()) {
-    const int lone = settings_.lone;
-    if (Near(at, lone == 38 ? layout::kLonePoint38 : layout::kLonePoint40)) {
-      selected_ = lone;
-      log_("select " + std::to_string(lone));
+  const ClickMeaning m = MeaningOfClick(at, scene);
+  switch (m.kind) {
+    case ClickMeaning::Nothing: return;
+    case ClickMeaning::Select:
+      // Only the player's own turn chooses an end.
+      if (phase_ != Phase::Playing || (m.code < 44 && !LoneShown())) return;
+      selected_ = m.code;
+      log_("select " + std::to_string(m.code));
       return;
-    }
-  } else if (playing && scene.cross == 'D') {
-    for (int k = 0; k < 4; ++k) {
-      if (round_->GetBoard().End(k).IsOpen() && Near(at, layout::kEndPoints[k])) {
-        selected_ = 44 + k;
-        log_("select " + std::to_string(selected_));
-        return;
-      }
-    }
-  }
-  if (Near(at, layout::kShowCrossButton)) {
-    log_(scene.cross == 'U' ? "cross shown" : "cross already shown");
-    scene.cross = 'D';
-    return;
-  }
-  const std::set<int> shown = Buttons();
-  for (const ButtonPlace& b : kButtonPlaces) {
-    if (!shown.count(b.button) || !Inside(at, b.topLeft.dx, b.topLeft.dy, b.width, b.height)) continue;
-    log_("button " + std::to_string(b.button));
-    requested_.erase(b.button);
-    if (phase_ == Phase::HandOver) StartHand(now);
-    return;
-  }
-  if (panelShown_ && Near(at, layout::kContinueButton)) {
-    panelShown_ = false;
-    log_("button 51");
+    case ClickMeaning::ShowCross:
+      scene.cross = 'D';
+      log_("cross shown");
+      return;
+    case ClickMeaning::Button:
+      log_("button " + std::to_string(m.code));
+      requested_.erase(m.code);
+      if (phase_ == Phase::HandOver) StartHand(now);
+      return;
+    case ClickMeaning::ClosePanel:
+      panelShown_ = false;
+      log_("button 51");
+      return;
   }
 }
 
 void SimGame::Reject(int slot, const std::string& target, const std::string& reason) {
   ++rejected_;
-  log_("play " + std::to_string(slot) + " on " + target + " rejected " + reason);
+  log_("play " + std::to_string(slot) + " " + target + " rejected " + reason);
 }
 
-void SimGame::Drop(layout::Offset from, layout::Offset to, std::uint32_t now) {
-  const int place = round_ ? PlaceAt(from, round_->HandOf(0)) : -1;
-  if (place < 0) {
-    log_("drop without a tile");
-    return;
-  }
-  const int slot = 2 * place;
-  if (!Inside(to, layout::kPlayZone)) {
+void SimGame::Drop(layout::Offset from, layout::Offset to, std::uint32_t now, const Scene& scene) {
+  const int slot = SlotAt(from, scene.hand);
+  if (slot < 0) return log_("drop - empty");
+  if (!InPlayZone(to)) {
     ++outside_;
-    log_("drop " + std::to_string(slot) + " outside the play zone");
-    return;
+    return log_("drop " + std::to_string(slot) + " outside");
   }
+  if (phase_ != Phase::Playing || round_->IsOver() || round_->ToMove() != 0) return Reject(slot, "-", "turn");
   const game::Board& board = round_->GetBoard();
-  const game::Tile tile = *round_->HandOf(0).At(place);
-  if (phase_ != Phase::Playing || round_->ToMove() != 0) return Reject(slot, "-", "not your turn");
-  game::Play play{place, game::kLead};
+  const game::Play place{slot / 2, game::kLead};
+  const game::Tile tile = *round_->HandOf(0).At(place.place);
+  game::Play play = place;
   std::string target = "lead";
   if (!board.IsEmpty()) {
     if (LoneShown()) {
       target = std::to_string(settings_.lone);
-      if (selected_ != settings_.lone) return Reject(slot, target, "lone tile not selected");
+      if (selected_ != settings_.lone) return Reject(slot, target, "unselected");
       play.end = board.Fits(tile, game::kLeft) ? game::kLeft : game::kRight;
     } else {
-      if (selected_ < 0) return Reject(slot, "-", "no end selected");
+      if (selected_ < 44) return Reject(slot, "-", "unselected");
       target = std::to_string(selected_);
       play.end = selected_ - 44;
     }
-    if (!board.Fits(tile, play.end)) return Reject(slot, target, "does not fit");
+    if (!board.Fits(tile, play.end)) return Reject(slot, target, "misfit");
   }
   const int points = round_->Apply(play);
   ++plays_;
-  log_("play " + std::to_string(slot) + " on " + target + " accepted " + TileText(tile) + " scores " +
-       std::to_string(points));
+  log_("play " + std::to_string(slot) + " " + target + " accepted " + TileText(tile) + " " + std::to_string(points));
   AfterPlay(0, points, now);
 }
 
@@ -280,14 +245,13 @@ void SimGame::OpponentMoves(std::uint32_t now, Scene& scene) {
   const game::Play play = it != d.legal.end() ? *it : d.legal.front();
   const game::Tile tile = *round_->HandOf(me).At(play.place);
   const int points = round_->Apply(play);
-  log_("opponent plays " + TileText(tile) + " on " +
-       (play.end == game::kLead ? std::string("lead") : std::to_string(44 + play.end)) + " scores " +
-       std::to_string(points));
+  log_("opponent " + TileText(tile) + " " +
+       (play.end == game::kLead ? std::string("lead") : std::to_string(44 + play.end)) + " " + std::to_string(points));
   if (settings_.dialogPercent > 0 && static_cast<int>(dialogs_.Below(100)) < settings_.dialogPercent) {
     // Any dialog but the end-of-game offer.
     const DialogInfo& dialog = Dialogs()[1 + dialogs_.Below(kDialogCount - 1)];
     scene.dialogs.insert(dialog.dialog);
-    log_(std::string("dialog ") + dialog.name + " opens");
+    log_(std::string("opened ") + dialog.name);
   }
   AfterPlay(me, points, now);
 }
@@ -301,7 +265,7 @@ bool SimGame::Tick(std::uint32_t now, Scene& scene) {
   if (phase_ == Phase::GameOver && !playAgainOffered_ && static_cast<std::int32_t>(now - playAgainDue_) >= 0) {
     playAgainOffered_ = true;
     scene.dialogs.insert(Dialog::PlayAgain);
-    log_("dialog playagain opens");
+    log_("opened playagain");
     return true;
   }
   return false;
@@ -333,12 +297,7 @@ void SimGame::Paint(Scene& s) const {
                            static_cast<char>('0' + board.End(game::kRight).pip)};
     s.side.replace(settings_.lone == 38 ? 2 : 4, 2, lone);
   } else {
-    for (int k = 0; k < 4; ++k) {
-      const game::OpenEnd& e = board.End(k);
-      if (!e.IsOpen()) continue;
-      s.ends[static_cast<size_t>(k)] = static_cast<char>((e.across ? 'a' : '0') + e.pip);
-      s.colors[static_cast<size_t>(k)] = e.counted ? 'Y' : 'W';
-    }
+    ShowEnds(board, s);
   }
   s.centre = board.IsEmpty() || LoneShown() ? 210 : 0;
   s.turn = phase_ == Phase::Playing && !round_->IsOver() && round_->ToMove() == 0;

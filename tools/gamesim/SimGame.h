@@ -32,6 +32,9 @@ struct GameSettings {
   int target = 150;
 };
 
+// Shows the board's open ends and their counted flags in the scene.
+void ShowEnds(const game::Board& board, Scene& scene);
+
 // Changes the settings named in the words ("seed=5 opponent=random ..."); on
 // a bad word nothing changes and the reason comes back; "" on success.
 std::string ApplyGameKeys(GameSettings& settings, const std::string& words);
@@ -47,9 +50,9 @@ class SimGame {
   // A click of the primary button: selects an open end or the lone tile,
   // shows the cross, presses a game button or closes the end-of-game panel.
   void Click(layout::Offset at, std::uint32_t now, Scene& scene);
-  // A drag of the primary button released at `to`: plays the hand tile it
-  // started on, when it ends in the play zone.
-  void Drop(layout::Offset from, layout::Offset to, std::uint32_t now);
+  // A drag of the primary button released at `to`: plays the hand tile of
+  // the scene it started on, when it ends in the play zone.
+  void Drop(layout::Offset from, layout::Offset to, std::uint32_t now, const Scene& scene);
   // A button of one of the game's dialogs was pressed (the dialog is closed by the caller).
   void Answer(Dialog dialog, std::uint32_t now);
   // Moves the opponent and offers "Play Again?" when they are due; true

@@ -141,8 +141,8 @@ TEST_F(SimControllerTest, KeysAreLoggedAndCtrl0ResetsTheZoom) {
   sim.Key(false, 17, 21);
   EXPECT_EQ(sim.Zoom(), 100);
   EXPECT_EQ(sim.Handle("log").lines,
-            (std::vector<std::string>{"5 key down 48", "6 key up 48", "10 key down 17", "12 key down 48", "12 zoom 100",
-                                      "20 key up 48", "21 key up 17"}));
+            (std::vector<std::string>{"key down 48 5", "key up 48 6", "key down 17 10", "key down 48 12", "zoom 100 12",
+                                      "key up 48 20", "key up 17 21"}));
   ASSERT_TRUE(sim.Handle("log clear").ok);
   EXPECT_TRUE(sim.Handle("log").lines.empty());
 }

@@ -30,7 +30,7 @@ class NoWindow : public SimWindow {
 class Driver {
  public:
   explicit Driver(const std::string& settings) {
-    EXPECT_TRUE(sim.Handle("game start " + settings, now).ok) << settings;
+    EXPECT_TRUE(sim.Handle("game new " + settings, now).ok) << settings;
   }
 
   void Press(int button, layout::Offset at, bool down) {
@@ -118,7 +118,7 @@ TEST(SimGameTest, WholeGamesArePlayedThroughTheirInput) {
   EXPECT_EQ(d.scene().gameOver, true);
   EXPECT_EQ(d.scene().win, won);
   EXPECT_EQ(d.scene().tokens > 0, won) << "tokens for a won game only";
-  EXPECT_TRUE(d.Logged("opponent plays"));
+  EXPECT_TRUE(d.Logged("opponent "));
   EXPECT_TRUE(d.Logged("button 49"));
 
   // "Play Again?" comes after its delay; its button starts the next game.
@@ -159,17 +159,17 @@ TEST(SimGameTest, IllegalDropsAreRejectedAndTheTileStays) {
   ASSERT_TRUE(d.scene().turn) << "the player leads the first hand";
   const std::string hand = d.scene().hand;
   d.Drag(Driver::SlotPoint(0), {-600, -100});  // released outside the play zone
-  EXPECT_TRUE(d.Logged("drop 0 outside the play zone"));
+  EXPECT_TRUE(d.Logged("drop 0 outside"));
   d.Drag({-520, -150}, layout::kDropTargetEnds);  // not from a tile
-  EXPECT_TRUE(d.Logged("drop without a tile"));
+  EXPECT_TRUE(d.Logged("drop - empty"));
   EXPECT_EQ(d.scene().hand, hand);
 
   d.Play({-1, 0});  // the lead
-  EXPECT_TRUE(d.Logged("play 0 on lead accepted " + hand.substr(0, 2)));
+  EXPECT_TRUE(d.Logged("play 0 lead accepted " + hand.substr(0, 2)));
   EXPECT_FALSE(d.scene().turn);
   const std::string after = d.scene().hand;
   d.Drag(Driver::SlotPoint(2), layout::kDropTargetEnds);
-  EXPECT_TRUE(d.Logged("play 2 on - rejected not your turn"));
+  EXPECT_TRUE(d.Logged("play 2 - rejected turn"));
   d.Wait(100);
   ASSERT_TRUE(d.scene().turn) << "the opponent has moved";
 
@@ -188,10 +188,10 @@ TEST(SimGameTest, IllegalDropsAreRejectedAndTheTileStays) {
   const int rejectedBefore = std::stoi(d.Figures()["rejected"]);
   const std::string handBefore = d.scene().hand;
   d.Drag(Driver::SlotPoint(misfit), layout::kDropTargetEnds);
-  EXPECT_TRUE(d.Logged("play " + std::to_string(misfit) + " on - rejected no end selected"));
+  EXPECT_TRUE(d.Logged("play " + std::to_string(misfit) + " - rejected unselected"));
   d.Play({44 + end, misfit});
   EXPECT_TRUE(d.Logged("select " + std::to_string(44 + end)));
-  EXPECT_TRUE(d.Logged("play " + std::to_string(misfit) + " on " + std::to_string(44 + end) + " rejected does not fit"));
+  EXPECT_TRUE(d.Logged("play " + std::to_string(misfit) + " " + std::to_string(44 + end) + " rejected misfit"));
   EXPECT_EQ(std::stoi(d.Figures()["rejected"]), rejectedBefore + 2);
   EXPECT_EQ(d.scene().hand, handBefore);
   EXPECT_TRUE(d.scene().turn);
@@ -208,14 +208,14 @@ TEST(SimGameTest, TheOtherButtonsClicksDuringADragAreIgnored) {
   d.Press(0, layout::kDropTargetEnds, false);
   const auto log = d.Log();
   EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                          [](const std::string& l) { return l.find("ignored click right") != std::string::npos; }),
+                          [](const std::string& l) { return l.rfind("ignored ", 0) == 0 && l.find(" right ") != std::string::npos; }),
             6);
   EXPECT_TRUE(d.Logged("accepted")) << "the drag itself still plays";
 
   // A drag of the other button plays nothing.
   Driver e("seed=11 first=0");
   e.Drag(from, layout::kDropTargetEnds, 1);
-  EXPECT_TRUE(e.Logged("drag right"));
+  EXPECT_TRUE(e.Logged(" right ")) << "the drag is logged";
   EXPECT_EQ(e.Figures()["plays"], "0");
 }
 
@@ -231,7 +231,7 @@ TEST(SimGameTest, ALeadBesideTheBoardIsPlayedOnThroughItsPoint) {
     ASSERT_EQ(play.first, lone);
     d.Play(play);
     EXPECT_TRUE(d.Logged("select " + std::to_string(lone)));
-    EXPECT_TRUE(d.Logged("on " + std::to_string(lone) + " accepted"));
+    EXPECT_TRUE(d.Logged(" " + std::to_string(lone) + " accepted"));
     EXPECT_EQ(d.scene().side, "......");
     EXPECT_NE(d.scene().ends, "....") << "two tiles now lie in the cross";
   }
@@ -256,7 +256,7 @@ TEST(SimGameTest, ButtonsThePointOf43AndRandomDialogsDoWhatTheyStandFor) {
   ASSERT_EQ(d.scene().dialogs.size(), 1u);
   const Dialog dialog = *d.scene().dialogs.begin();
   EXPECT_NE(dialog, Dialog::PlayAgain);
-  EXPECT_TRUE(d.Logged(std::string("dialog ") + Dialogs()[static_cast<size_t>(dialog)].name + " opens"));
+  EXPECT_TRUE(d.Logged(std::string("opened ") + Dialogs()[static_cast<size_t>(dialog)].name));
   const DialogButton last = DialogButtons(dialog).back();
   d.sim.DialogClick(dialog, {last.x + 2, last.y + 2}, d.now);
   EXPECT_TRUE(d.scene().dialogs.empty());
@@ -267,11 +267,11 @@ TEST(SimGameTest, GameKeysAndCommandsAreChecked) {
   NoWindow window;
   SimController sim(window, {700, 500}, 100);
   EXPECT_EQ(sim.Handle("game").lines, std::vector<std::string>{"phase stopped"});
-  EXPECT_EQ(sim.Handle("game start opponent=human").error, "bad value in 'opponent=human'");
-  EXPECT_EQ(sim.Handle("game start speed=3").error, "unknown game key 'speed'");
-  EXPECT_EQ(sim.Handle("game start lone=39").error, "bad value in 'lone=39'");
+  EXPECT_EQ(sim.Handle("game new opponent=human").error, "bad value in 'opponent=human'");
+  EXPECT_EQ(sim.Handle("game new speed=3").error, "unknown game key 'speed'");
+  EXPECT_EQ(sim.Handle("game new lone=39").error, "bad value in 'lone=39'");
   EXPECT_EQ(sim.Handle("game button 50 on").error, "no game");
-  ASSERT_TRUE(sim.Handle("game start seed=4 opponent=engine marks=large").ok);
+  ASSERT_TRUE(sim.Handle("game new 4 opponent=engine marks=large").ok);
   EXPECT_EQ(sim.Handle("game button 51 on").error, "usage: game button 49|50|56|61 on|off");
   EXPECT_EQ(sim.Handle("game").lines.front(), "phase playing");
   ASSERT_TRUE(sim.Handle("position text").ok);

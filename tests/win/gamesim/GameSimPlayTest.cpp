@@ -96,7 +96,7 @@ class GameSimPlayTest : public ::testing::Test {
 };
 
 TEST_F(GameSimPlayTest, AWholeGameIsPlayedThroughSynthesisedInput) {
-  ASSERT_TRUE(sim_.Ok("game start seed=21 delay=50 again=400 target=100"));
+  ASSERT_TRUE(sim_.Ok("game new 21 delay=50 again=400 target=100"));
   for (int step = 0; step < 400; ++step) {
     const auto f = Figures();
     if (f.at("phase") == "gameover") break;
@@ -131,7 +131,7 @@ TEST_F(GameSimPlayTest, AWholeGameIsPlayedThroughSynthesisedInput) {
   before = LogSize();
   Click(again, {centre.x - r.left, centre.y - r.top});
   ASSERT_TRUE(LoggedAfter(before, "dialog playagain yes"));
-  EXPECT_TRUE(LoggedAfter(before, "game 2 starts"));
+  EXPECT_TRUE(LoggedAfter(before, "game 2 "));
   EXPECT_TRUE(WaitFor([&] { return sim_.WindowTitled("Play Again?", 0) == nullptr; }));
 }
 
@@ -159,7 +159,7 @@ TEST_F(GameSimPlayTest, DialogButtonsCloseTheirDialogAndLogTheChoice) {
 }
 
 TEST_F(GameSimPlayTest, ClicksOfTheOtherButtonDuringADragAreIgnoredAndTheDropPlays) {
-  ASSERT_TRUE(sim_.Ok("game start seed=3 first=0"));
+  ASSERT_TRUE(sim_.Ok("game new 3 first=0"));
   const GameSim::Truth t = sim_.GetTruth();
   const size_t before = LogSize();
   Drag(AtAnchor(t, -346, 20), AtAnchor(t, kDropEnds.x, kDropEnds.y), [] {
@@ -170,17 +170,17 @@ TEST_F(GameSimPlayTest, ClicksOfTheOtherButtonDuringADragAreIgnoredAndTheDropPla
       Sleep(60);
     }
   });
-  ASSERT_TRUE(LoggedAfter(before, "play 0 on lead accepted"));
+  ASSERT_TRUE(LoggedAfter(before, "play 0 lead accepted"));
   const auto log = sim_.Log();
   EXPECT_EQ(std::count_if(log.begin() + static_cast<long>(before), log.end(),
-                          [](const std::string& l) { return l.find("ignored click right") != std::string::npos; }),
+                          [](const std::string& l) { return l.rfind("ignored ", 0) == 0 && l.find(" right ") != std::string::npos; }),
             2);
   EXPECT_TRUE(std::any_of(log.begin() + static_cast<long>(before), log.end(),
-                          [](const std::string& l) { return l.find("drag left") != std::string::npos; }));
+                          [](const std::string& l) { return l.rfind("drag ", 0) == 0 && l.find(" left ") != std::string::npos; }));
 }
 
 TEST_F(GameSimPlayTest, GameButtonsAndTheCrossPointAnswerTheProgramsClicks) {
-  ASSERT_TRUE(sim_.Ok("game start seed=3 first=1 delay=60000"));
+  ASSERT_TRUE(sim_.Ok("game new 3 first=1 delay=60000"));
   ASSERT_TRUE(sim_.Ok("set cross=U"));
   const GameSim::Truth t = sim_.GetTruth();
   size_t before = LogSize();
