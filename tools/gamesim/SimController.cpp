@@ -5,6 +5,7 @@
 
 #include "tools/art/GameArt.h"
 #include "tools/gamesim/DialogArt.h"
+#include "tools/gamesim/InputMeaning.h"
 #include "tools/gamesim/PositionGenerator.h"
 #include "tools/gamesim/Truth.h"
 #include "tools/gamesim/WordNumbers.h"
@@ -267,14 +268,23 @@ void SimController::Pointer(bool down, int button, bool swapped, Point at, std::
   }
   if (button != 0) return;
   const layout::Offset start{from.x - anchor_.x, from.y - anchor_.y}, end{at.x - anchor_.x, at.y - anchor_.y};
-  if (game_ && click)
-    game_->Click(start, ms, scene_);
-  else if (game_)
+  if (click) {
+    const ClickMeaning m = MeaningOfClick(start, scene_);
+    if (m.kind == ClickMeaning::ShowCross) {
+      scene_.cross = 'D';
+      Log("cross shown");
+    } else if (m.kind == ClickMeaning::Button || m.kind == ClickMeaning::ClosePanel) {
+      Log("button " + std::to_string(m.code));
+    }
+    if (game_)
+      game_->Press(m, ms);
+    else
+      table_.Press(m, scene_);
+  } else if (game_) {
     game_->Drop(start, end, ms, scene_);
-  else if (click)
-    table_.Click(start, scene_);
-  else
+  } else {
     table_.Drop(start, end, scene_);
+  }
   Refresh();
 }
 

@@ -173,29 +173,20 @@ std::set<int> SimGame::Buttons() const {
   return shown;
 }
 
-void SimGame::Click(layout::Offset at, std::uint32_t now, Scene& scene) {
-  const ClickMeaning m = MeaningOfClick(at, scene);
+void SimGame::Press(const ClickMeaning& m, std::uint32_t now) {
   switch (m.kind) {
-    case ClickMeaning::Nothing: return;
     case ClickMeaning::Select:
       // Only the player's own turn chooses an end.
       if (phase_ != Phase::Playing || (m.code < 44 && !LoneShown())) return;
       selected_ = m.code;
       log_("select " + std::to_string(m.code));
       return;
-    case ClickMeaning::ShowCross:
-      scene.cross = 'D';
-      log_("cross shown");
-      return;
     case ClickMeaning::Button:
-      log_("button " + std::to_string(m.code));
       requested_.erase(m.code);
       if (phase_ == Phase::HandOver) StartHand(now);
       return;
-    case ClickMeaning::ClosePanel:
-      panelShown_ = false;
-      log_("button 51");
-      return;
+    case ClickMeaning::ClosePanel: panelShown_ = false; return;
+    default: return;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "tools/game/Player.h"
 #include "tools/game/Rng.h"
 #include "tools/game/Round.h"
+#include "tools/gamesim/InputMeaning.h"
 #include "tools/gamesim/Layout.h"
 #include "tools/gamesim/Scene.h"
 
@@ -47,9 +48,10 @@ class SimGame {
   SimGame(const GameSettings& settings, std::uint32_t now, Log log);
   ~SimGame();
 
-  // A click of the primary button: selects an open end or the lone tile,
-  // shows the cross, presses a game button or closes the end-of-game panel.
-  void Click(layout::Offset at, std::uint32_t now, Scene& scene);
+  // A click of the primary button with that meaning: selects an open end or
+  // the lone tile on the player's turn, presses a game button (after a hand
+  // it deals the next) or closes the end-of-game panel.
+  void Press(const ClickMeaning& meaning, std::uint32_t now);
   // A drag of the primary button released at `to`: plays the hand tile of
   // the scene it started on, when it ends in the play zone.
   void Drop(layout::Offset from, layout::Offset to, std::uint32_t now, const Scene& scene);

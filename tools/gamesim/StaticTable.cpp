@@ -11,26 +11,15 @@ int PipOf(char c) { return c >= 'a' ? c - 'a' : c - '0'; }
 
 }  // namespace
 
-void StaticTable::Click(layout::Offset at, Scene& scene) {
-  const ClickMeaning m = MeaningOfClick(at, scene);
+void StaticTable::Press(const ClickMeaning& m, Scene& scene) {
   switch (m.kind) {
-    case ClickMeaning::Nothing: return;
     case ClickMeaning::Select:
       selected_ = m.code;
       log_("select " + std::to_string(m.code));
       return;
-    case ClickMeaning::ShowCross:
-      scene.cross = 'D';
-      log_("cross shown");
-      return;
-    case ClickMeaning::Button:
-      scene.buttons.erase(m.code);
-      log_("button " + std::to_string(m.code));
-      return;
-    case ClickMeaning::ClosePanel:
-      scene.gameOver = scene.win = false;
-      log_("button 51");
-      return;
+    case ClickMeaning::Button: scene.buttons.erase(m.code); return;
+    case ClickMeaning::ClosePanel: scene.gameOver = scene.win = false; return;
+    default: return;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "tools/gamesim/InputMeaning.h"
 #include "tools/gamesim/Layout.h"
 #include "tools/gamesim/Scene.h"
 
@@ -15,7 +16,8 @@ class StaticTable {
   using Log = std::function<void(const std::string&)>;
   explicit StaticTable(Log log) : log_(std::move(log)) {}
 
-  void Click(layout::Offset at, Scene& scene);
+  // A click of the primary button with that meaning.
+  void Press(const ClickMeaning& meaning, Scene& scene);
   void Drop(layout::Offset from, layout::Offset to, Scene& scene);
   // A new position: nothing is selected.
   void Forget() { selected_ = -1; }

@@ -3,31 +3,12 @@
 // simulator's command line.
 #include <gtest/gtest.h>
 
+#include "tests/portable/gamesim/FakeSimWindow.h"
 #include "tools/gamesim/SimController.h"
 #include "tools/gamesim/SimOptions.h"
 
 namespace gamesim {
 namespace {
-
-// Records what the controller asks of its window.
-class FakeWindow : public SimWindow {
- public:
-  WindowRect Rect() const override { return rect; }
-  void Move(const WindowRect& r) override { rect = r; }
-  void Show(ShowCommand command) override { shows.push_back(command); }
-  void Changed() override { ++changes; }
-  bool Screenshot(const std::string& path) override {
-    shots.push_back(path);
-    return path.find("full") == std::string::npos;
-  }
-  void Quit() override { quit = true; }
-
-  WindowRect rect{10, 20, 1024, 768};
-  std::vector<ShowCommand> shows;
-  std::vector<std::string> shots;
-  int changes = 0;
-  bool quit = false;
-};
 
 class SimControllerTest : public ::testing::Test {
  protected:

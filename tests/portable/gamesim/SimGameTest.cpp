@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "tests/portable/gamesim/FakeSimWindow.h"
 #include "tests/portable/gamesim/ScenePlays.h"
 #include "tools/gamesim/DialogArt.h"
 #include "tools/gamesim/Layout.h"
@@ -13,16 +14,6 @@
 
 namespace gamesim {
 namespace {
-
-class NoWindow : public SimWindow {
- public:
-  WindowRect Rect() const override { return {0, 0, 1024, 768}; }
-  void Move(const WindowRect&) override {}
-  void Show(ShowCommand) override {}
-  void Changed() override {}
-  bool Screenshot(const std::string&) override { return true; }
-  void Quit() override {}
-};
 
 // Plays the player's side through the pointer, as the program would: a
 // click on the target's point, then a drag from the tile's place to the drop
@@ -100,7 +91,7 @@ class Driver {
     return false;
   }
 
-  NoWindow window;
+  FakeWindow window;
   Point anchor{700, 500};
   std::uint32_t now = 1000;
   SimController sim{window, anchor, 100};
@@ -264,7 +255,7 @@ TEST(SimGameTest, ButtonsThePointOf43AndRandomDialogsDoWhatTheyStandFor) {
 }
 
 TEST(SimGameTest, GameKeysAndCommandsAreChecked) {
-  NoWindow window;
+  FakeWindow window;
   SimController sim(window, {700, 500}, 100);
   EXPECT_EQ(sim.Handle("game").lines, std::vector<std::string>{"phase stopped"});
   EXPECT_EQ(sim.Handle("game new opponent=human").error, "bad value in 'opponent=human'");

@@ -3,21 +3,12 @@
 // points do what they stand for, and the log tells each of them.
 #include <gtest/gtest.h>
 
+#include "tests/portable/gamesim/FakeSimWindow.h"
 #include "tools/gamesim/Layout.h"
 #include "tools/gamesim/SimController.h"
 
 namespace gamesim {
 namespace {
-
-class QuietWindow : public SimWindow {
- public:
-  WindowRect Rect() const override { return {0, 0, 1024, 768}; }
-  void Move(const WindowRect&) override {}
-  void Show(ShowCommand) override {}
-  void Changed() override {}
-  bool Screenshot(const std::string&) override { return true; }
-  void Quit() override {}
-};
 
 class StaticTableTest : public ::testing::Test {
  protected:
@@ -38,7 +29,7 @@ class StaticTableTest : public ::testing::Test {
     return line.substr(0, line.find_last_of(' '));
   }
 
-  QuietWindow window;
+  FakeWindow window;
   Point anchor{700, 500};
   std::uint32_t now = 0;
   SimController sim{window, anchor, 100};
