@@ -220,6 +220,18 @@ TEST_F(GameSimWindowTest, SavesScreenshotsOfThreePositions) {
   }
 }
 
+TEST(GameSimQuitTest, QuitIsAnsweredAndEndsTheProgram) {
+  for (int i = 0; i < 3; ++i) {
+    GameSim sim("--rect 300 200 800 600");
+    ASSERT_TRUE(sim.Ready());
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, sim.ProcessId());
+    ASSERT_NE(process, nullptr);
+    EXPECT_TRUE(sim.Ok("quit")) << "the reply comes before the program ends";
+    EXPECT_EQ(WaitForSingleObject(process, 5000), WAIT_OBJECT_0);
+    CloseHandle(process);
+  }
+}
+
 // Started zoomed, the game shows nowhere at its natural size until Ctrl+0 is
 // typed into the window; the window logs the keys.
 TEST(GameSimZoomTest, Ctrl0TypedIntoTheWindowResetsTheZoom) {
