@@ -193,7 +193,7 @@ TEST_F(GameSimWindowTest, SavesScreenshotsOfThreePositions) {
        "hand=6541..3322..6030..00..52......44.... side=....53 lead=40 ends=3162 colors=YYYW turn=1 counts=9,10 "
        "row=U marks=small"},
       {"kelvadi_gamesim_gameover",
-       "hand=..........................12........ ends=3..6 colors=Y.Y. gameover=1 tokens=145 win=1 counts=0,9 "
+       "hand=..........................12........ ends=3..6 colors=Y..Y gameover=1 tokens=145 win=1 counts=0,9 "
        "buttons=49"},
       {"kelvadi_gamesim_joining",
        "hand=6642315500..........11.............. ends=5.6. colors=Y.Y. counts=7,11 dialogs=joining"},
