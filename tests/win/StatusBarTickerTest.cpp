@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "framework/TickerDownload.h"
 #include "tests/win/GdiObjectCount.h"
 #include "tests/win/LocalHttpServer.h"
+#include "tests/win/PumpUntil.h"
 #include "tests/win/skin/PixelReading.h"
 
 namespace {
@@ -25,18 +25,6 @@ constexpr UINT kPlaceId = 1010;
 constexpr COLORREF kTextWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 const std::vector<std::string> kKeys = {"ALL", "DOMINO", "BOARD", "POGO"};
-
-// Serves this thread's messages until `done` holds or `ms` have passed.
-bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
-  const DWORD start = GetTickCount();
-  for (;;) {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-    if (done()) return true;
-    if (GetTickCount() - start >= ms) return false;
-    Sleep(20);
-  }
-}
 
 // "M/D/YYYY h:mm AM" of the local time `offset` seconds from now.
 std::string TimeLine(long offset) {
