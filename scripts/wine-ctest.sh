@@ -28,9 +28,9 @@ if grep -q '^CMAKE_TOOLCHAIN_FILE.*i686' "$tree/CMakeCache.txt"; then
   mkdir -p "$wow64_build"
   exec 9>"$wow64_build/wow64-root.lock"
   flock 9  # one run at a time makes and mounts the folder (children get no fd 9)
+  mounted=1  # from here on, however the run ends, nothing stays mounted
   wow64_make_root 9>&- || exit 1
   export KELVADI_WOW64=1
-  mounted=1
   wow64_mount_for_tests || exit 1
 else
   export KELVADI_WOW64=0

@@ -76,16 +76,21 @@ wow64_make_root() {
     return 1
   fi
   echo "== making the WoW64 folder $KELVADI_WOW64_ROOT (once)"
-  wow64_unmount && wow64_remove || return 1
   mkdir -p "$wow64_build"
-  debootstrap --variant=minbase "$wow64_suite" "$KELVADI_WOW64_ROOT" "$wow64_mirror" \
-    >"$wow64_build/wow64-debootstrap.log" 2>&1 || {
-    echo "wow64-root: debootstrap failed, see $wow64_build/wow64-debootstrap.log" >&2
-    return 1
-  }
-  cp /etc/resolv.conf "$KELVADI_WOW64_ROOT/etc/resolv.conf"
+  local attempt
+  for attempt in 1 2; do  # a second try when the network fails once
+    wow64_unmount && wow64_remove || return 1
+    debootstrap --variant=minbase "$wow64_suite" "$KELVADI_WOW64_ROOT" "$wow64_mirror" \
+      >"$wow64_build/wow64-debootstrap.log" 2>&1 && break
+    if [ "$attempt" = 2 ]; then
+      echo "wow64-root: debootstrap failed, see $wow64_build/wow64-debootstrap.log" >&2
+      return 1
+    fi
+  done
+  cp -L /etc/resolv.conf "$KELVADI_WOW64_ROOT/etc/resolv.conf"
   local status=0
   wow64_mount_system && wow64_chroot sh -ec '
+    echo "Acquire::Retries \"3\";" >/etc/apt/apt.conf.d/80retries
     apt-get update -q
     apt-get install -y -q --no-install-recommends wine python3
     dpkg --add-architecture i386
