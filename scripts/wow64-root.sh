@@ -77,16 +77,26 @@ wow64_make_root() {
   fi
   echo "== making the WoW64 folder $KELVADI_WOW64_ROOT (once)"
   mkdir -p "$wow64_build"
-  local attempt
+  # debootstrap cannot work in a path with blanks: it is given a link to it.
+  local attempt target=$KELVADI_WOW64_ROOT link=
+  case "$target" in *[[:space:]]*)
+    link=$(mktemp -u /tmp/kelvadi-wow64-root.XXXXXX)
+    target=$link
+    ;;
+  esac
   for attempt in 1 2; do  # a second try when the network fails once
     wow64_unmount && wow64_remove || return 1
-    debootstrap --variant=minbase "$wow64_suite" "$KELVADI_WOW64_ROOT" "$wow64_mirror" \
+    mkdir -p "$KELVADI_WOW64_ROOT"
+    [ -z "$link" ] || ln -sfn "$KELVADI_WOW64_ROOT" "$link"
+    debootstrap --variant=minbase "$wow64_suite" "$target" "$wow64_mirror" \
       >"$wow64_build/wow64-debootstrap.log" 2>&1 && break
     if [ "$attempt" = 2 ]; then
+      [ -z "$link" ] || rm -f "$link"
       echo "wow64-root: debootstrap failed, see $wow64_build/wow64-debootstrap.log" >&2
       return 1
     fi
   done
+  [ -z "$link" ] || rm -f "$link"
   cp -L /etc/resolv.conf "$KELVADI_WOW64_ROOT/etc/resolv.conf"
   local status=0
   wow64_mount_system && wow64_chroot sh -ec '
