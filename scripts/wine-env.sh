@@ -4,10 +4,11 @@
 # With KELVADI_WOW64=1 the Wine is the one of the WoW64 folder, which runs
 # 32-bit code (scripts/wow64-root.sh; mounted by scripts/wine-ctest.sh), with
 # a prefix of its own. kelvadi_wine and kelvadi_wineserver run that Wine.
-kelvadi_build=${KELVADI_BUILD_DIR:-$(dirname "${BASH_SOURCE[0]}")/../build}
+kelvadi_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+kelvadi_build=${KELVADI_BUILD_DIR:-$kelvadi_scripts/../build}
 if [ "${KELVADI_WOW64:-0}" = 1 ]; then
-  kelvadi_wine=("$(dirname "${BASH_SOURCE[0]}")/wow64-run.sh" /usr/lib/wine/wine64)
-  kelvadi_wineserver=("$(dirname "${BASH_SOURCE[0]}")/wow64-run.sh" /usr/lib/wine/wineserver)
+  kelvadi_wine=("$kelvadi_scripts/wow64-run.sh" /usr/lib/wine/wine64)
+  kelvadi_wineserver=("$kelvadi_scripts/wow64-run.sh" /usr/lib/wine/wineserver)
   export WINEPREFIX=$(realpath -m "${WINEPREFIX:-$kelvadi_build/wineprefix-wow64}")
 else
   kelvadi_wine=(/usr/lib/wine/wine64)

@@ -60,7 +60,7 @@ wow64_bind() {  # host path, [ro]
   if [ "${2:-}" = ro ]; then mount -o remount,bind,ro "$target" || return 1; fi
 }
 
-# Mounts what package installs need: /proc and /dev.
+# Mounts what package installs and Wine need: /proc, /dev and /sys.
 wow64_mount_system() {
   mkdir -p "$KELVADI_WOW64_ROOT/proc"
   mount -t proc proc "$KELVADI_WOW64_ROOT/proc" &&
