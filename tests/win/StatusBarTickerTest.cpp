@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <functional>
 #include <fstream>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "framework/TickerDownload.h"
 #include "tests/win/GdiObjectCount.h"
 #include "tests/win/LocalHttpServer.h"
+#include "tests/win/TickerRecords.h"
 #include "tests/win/skin/PixelReading.h"
 
 namespace {
@@ -36,23 +36,6 @@ bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
     if (GetTickCount() - start >= ms) return false;
     Sleep(20);
   }
-}
-
-// "M/D/YYYY h:mm AM" of the local time `offset` seconds from now.
-std::string TimeLine(long offset) {
-  const std::time_t t = std::time(nullptr) + offset;
-  const std::tm local = *std::localtime(&t);
-  const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
-  char line[64];
-  snprintf(line, sizeof line, "%d/%d/%d %d:%02d %s", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900,
-           hour12, local.tm_min, local.tm_hour < 12 ? "AM" : "PM");
-  return line;
-}
-
-std::string Record(int seconds, const std::string& key, const std::string& text, long from = -86400,
-                   long to = 86400) {
-  return TimeLine(from) + "\r\n" + TimeLine(to) + "\r\n" + std::to_string(seconds) + "\r\n" + key + "\r\n" +
-         text + "\r\n";
 }
 
 std::vector<std::string> FilesIn(const std::string& folder) {
