@@ -26,6 +26,8 @@ class MainDialogHarness : public CBaseTemplateDlg {
  public:
   std::function<void(MainDialogHarness&)> whileShown;
   std::string tickerUrl = "http://127.0.0.1:9/tickertext/ticker.txt";
+  // IDCANCEL once the dialog itself ended (closing it, Exit).
+  INT_PTR endedWith = 0;
 
   const std::string& Text(int slot) const { return m_texts[slot]; }
   MorritDisplay& Display() { return m_display; }
@@ -47,6 +49,10 @@ class MainDialogHarness : public CBaseTemplateDlg {
 
  protected:
   std::string TickerUrl() const override { return tickerUrl; }
+  void OnCancel() override {
+    endedWith = IDCANCEL;
+    CBaseTemplateDlg::OnCancel();
+  }
   BOOL OnInitDialog() override {
     const BOOL result = CBaseTemplateDlg::OnInitDialog();
     SetWindowPos(nullptr, 320, 160, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
@@ -60,7 +66,7 @@ class MainDialogHarness : public CBaseTemplateDlg {
     PumpUntil([&] { return IsWindowVisible() != FALSE; });
     WaitPumping(100);
     if (whileShown) whileShown(*this);
-    if (::IsWindow(m_hWnd)) EndDialog(IDOK);
+    if (!endedWith) EndDialog(IDOK);
   }
 
  private:
