@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "screen/DragSequence.h"
 #include "screen/ImageTypes.h"
 #include "screen/ScreenString.h"
 
@@ -43,7 +44,8 @@ class GameScreen {
   POINT Point(int k) const { return PointTable[k]; }
   POINT DropTarget(int i) const { return DropTargets[i]; }
 
-  // Readers (GameReaders.cpp, GameNumbers.cpp).
+  // Readers (GameReaders.cpp, GameNumbers.cpp; the glyph walk of the
+  // numbers is FindNextGlyphColumn in GlyphColumns.h).
   bool IsTileAt(int x, int y, int tol);
   std::string ReadTilePips(int x, int y);
   std::string ReadHand();
@@ -69,8 +71,6 @@ class GameScreen {
   char ReadLeadMark();
   bool HasBitmap227At(int x, int y);
   bool HasBitmap195();
-  // The gap column before the next glyph of a masked rectangle, or -1.
-  static int FindNextGlyphColumn(HBITMAP masked, const ScreenRegion& rect, int start, COLORREF color);
   static int MatchSmallDigit(HBITMAP glyph, COLORREF color, COLORREF second, int tol);
   static int MatchLargeDigit(HBITMAP glyph, COLORREF color, COLORREF second, int tol);
   int ReadScoreNumber();
@@ -120,12 +120,6 @@ struct DragInfo {
   bool restoreCursor = false;
   ScreenRegion check{};  // where the drop marks are looked for, window-relative, inclusive
   DWORD restoreDelay = 0;
-};
-
-// (0, 0) nothing found, (1, 1) warning colours, else the mark's centre
-// relative to the check rectangle's top-left corner.
-struct DropCheck {
-  int dx = 0, dy = 0;
 };
 
 bool DragTile(HWND window, DragInfo drag);

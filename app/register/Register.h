@@ -19,5 +19,7 @@ KELVADI_REGISTER_API void WINAPI HelpFile(void);
 // The maker's website.
 KELVADI_REGISTER_API void WINAPI Forum(void);
 // Opens the bug-report window (class "libBRDlg", title "Send Bug Report")
-// for the given context text and the game window (may be null).
+// for the given context text and the game window (may be null), or brings
+// the open one to the front. The window is modeless and belongs to the
+// calling thread, whose message loop runs it; it exists when the call returns.
 KELVADI_REGISTER_API void WINAPI BugReport(const char* context, HWND gameWindow);

@@ -1,0 +1,165 @@
+// Where the game is: the game window, the anchor found in the cycle's one
+// capture, the points every click and drag aims at, and the zoom reset after
+// a change of the game window.
+#include <windows.h>
+
+#include "res/resource.h"
+#include "screen/BitmapPrimitives.h"
+#include "screen/GameScreen.h"
+#include "screen/InputMath.h"
+#include "screen/InputPrimitives.h"
+#include "screen/LocationRules.h"
+#include "screen/PlayAgainBanner.h"
+#include "screen/ScreenState.h"
+#include "screen/WindowDiscovery.h"
+
+namespace {
+
+void SendKey(WORD key, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  SendInput(1, &input, sizeof input);
+}
+
+// Ctrl+0 puts a browser's zoom back to 100 %, where every offset of the game
+// holds; windows of other classes get nothing.
+void ResetZoom(HWND window) {
+  char className[100] = {};
+  GetClassNameA(window, className, sizeof className);
+  const ZoomWindowKind kind = ClassifyZoomWindow(className);
+  if (kind == ZoomWindowKind::Other) return;
+  if (kind == ZoomWindowKind::ApplicationFrame &&
+      !FindTitledChildWindow(window, "Microsoft Edge", false))
+    return;
+  SendKey(VK_CONTROL, false);
+  SendKey('0', false);
+  SendKey('0', true);
+  SendKey(VK_CONTROL, true);
+}
+
+}  // namespace
+
+GameScreen::GameScreen() = default;
+
+GameScreen::~GameScreen() { ScreenState.CachedWindowBitmap.DeleteObject(); }
+
+bool GameScreen::IsForeground() const { return IsFound() && GetForegroundWindow() == window_; }
+
+void GameScreen::Activate() { SetForegroundWindow(window_); }
+
+bool GameScreen::FindGameWindow() {
+  window_ = nullptr;
+  const HWND desktop = GetDesktopWindow();
+  const HWND cached = ScreenState.CachedGameWindow;
+  if (cached && IsWindow(cached) && IsWindowVisible(cached) && !IsIconic(cached) &&
+      cached != desktop) {
+    window_ = cached;
+    return true;
+  }
+  CandidateList candidates;
+  ListCandidateWindows(candidates);
+  for (const HWND candidate : candidates) {
+    if (candidate == ScreenState.MainWindow || candidate == desktop) continue;
+    window_ = candidate;
+    // A window that showed the game is confirmed by the anchor lying on it,
+    // not under another window.
+    const bool anchored = anchorX_ != 0 || anchorY_ != 0;
+    if (anchored && !ScreenState.CachedGameWindow) {
+      POINT anchor{anchorX_, anchorY_};
+      WindowToScreenPoint(candidate, anchor);
+      if (GetTopLevelWindow(WindowFromPoint(anchor)) == candidate)
+        ScreenState.CachedGameWindow = candidate;
+    }
+    if (anchored && ScreenState.CachedGameWindow != candidate) {
+      ScreenState.CachedGameWindow = nullptr;
+      window_ = nullptr;
+      return false;
+    }
+    break;
+  }
+  return window_ != nullptr;
+}
+
+bool GameScreen::FindGame() {
+  ScreenReadingState& s = ScreenState;
+  if (IsMouseButtonDown(BUTTON_PRIMARY)) return s.GameFound;
+  if (!FindGameWindow()) {
+    s.GameFound = false;
+    anchorX_ = anchorY_ = 0;
+    return false;
+  }
+
+  RECT rect{};
+  GetWindowRect(window_, &rect);
+  s.GameWindowRect = rect;
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  if (width != s.PreviousWindowRect.right - s.PreviousWindowRect.left ||
+      height != s.PreviousWindowRect.bottom - s.PreviousWindowRect.top)
+    s.GameFound = false;
+  s.PreviousWindowRect = rect;
+
+  const DWORD now = GetTickCount();
+  if (!s.WindowChangeTickSet) {
+    s.WindowChangeTick = now;
+    s.WindowChangeTickSet = true;
+  }
+  if (window_ != s.PreviousGameWindow) {
+    s.GameFound = false;
+    s.ZoomResetPending = true;
+    s.WindowChangeTick = now;
+  }
+  if (ZoomResetDue(s.ZoomResetPending, GetForegroundWindow() == window_, now,
+                   s.WindowChangeTick)) {
+    s.ZoomResetPending = false;
+    ResetZoom(window_);
+  }
+  s.PreviousGameWindow = window_;
+
+  s.SearchRegion = NextSearchRegion(s.SearchRegion, s.GameFound);
+  const ScreenRegion region = SearchRegionBounds(s.SearchRegion, width, height,
+                                                 {s.LastMatchPoint.x, s.LastMatchPoint.y});
+  CaptureWindow(window_, s.CachedWindowBitmap);
+
+  s.GameInLeftThird = false;
+  POINT match{};
+  if (FindPlayAgainBanner(window_, region, match)) {
+    s.GameInLeftThird = InLeftThird(match.x, width);
+  } else if (!FindResourceInRegion(window_, IDB_ANCHOR, match, region, false, false)) {
+    anchorX_ = anchorY_ = 0;
+    s.GameFound = false;
+    return false;
+  }
+  // Whichever picture gave the anchor, the next search looks around it.
+  anchorX_ = match.x;
+  anchorY_ = match.y;
+  s.LastMatchPoint = match;
+  LayoutPoints();
+  s.MatchTolerance = 0;
+  s.GameFound = true;
+  return true;
+}
+
+void GameScreen::LayoutPoints() {
+  const int x = anchorX_, y = anchorY_;
+  for (int i = 0; i < 9; ++i) {
+    PointTable[2 * i] = PointTable[2 * i + 1] = {x - 346 + 40 * i, y + 20};
+    PointTable[18 + 2 * i] = PointTable[19 + 2 * i] = {x - 346 + 40 * i, y + 40};
+  }
+  PointTable[POS_ENDS_VIEW] = {x - 11, y - 422};
+  PointTable[POS_END_LEFT] = {x - 153, y - 366};
+  PointTable[POS_END_TOP] = {x - 82, y - 411};
+  PointTable[POS_END_RIGHT] = {x - 5, y - 367};
+  PointTable[POS_END_BOTTOM] = {x - 78, y - 322};
+  PointTable[POS_MY_TURN] = {x - 241, y + 243};
+  PointTable[POS_GAME_BUTTON_A] = {x - 259, y - 63};
+  PointTable[POS_GAME_BUTTON_B] = {x - 265, y - 76};
+  PointTable[POS_GAME_OVER] = {x - 262, y - 31};
+  PointTable[POS_GAME_BUTTON_C] = {x - 261, y - 50};
+  PointTable[POS_GAME_BUTTON_D] = {x - 264, y - 114};
+  DropTargets[0] = DropTargets[1] = DropTargets[2] = DropTargets[4] = {x - 264, y - 64};
+  DropTargets[3] = {x - 264, y - 260};
+}
+
+void WindowToScreenPoint(HWND window, POINT& point) { point = WindowToScreen(window, point); }

@@ -1,0 +1,34 @@
+#include "screen/LocationRules.h"
+
+int NextSearchRegion(int last, bool gameFound) {
+  if (gameFound) return SEARCH_REGION_BOX;
+  return last >= 1 && last < SEARCH_REGION_BOX ? last + 1 : 1;
+}
+
+ScreenRegion SearchRegionBounds(int region, int width, int height, ImagePoint lastMatch) {
+  const int w2 = width / 2, h2 = height / 2;
+  switch (region) {
+    case 1: return {0, 0, w2, h2};
+    case 2: return {w2, 0, width, h2};
+    case 3: return {0, h2, w2, height};
+    case 4: return {w2, h2, width, height};
+    case 5: return {w2 - 30, 0, w2 + 30, height};
+    case 6: return {0, h2 - 30, width, h2 + 30};
+    default:
+      return {lastMatch.x - 25, lastMatch.y - 25, lastMatch.x + 25, lastMatch.y + 25};
+  }
+}
+
+ZoomWindowKind ClassifyZoomWindow(std::string_view className) {
+  for (const std::string_view browser : {"IEFrame", "Chrome_WidgetWin_1", "MozillaWindowClass"})
+    if (className.find(browser) != std::string_view::npos) return ZoomWindowKind::Browser;
+  if (className.find("ApplicationFrameWindow") != std::string_view::npos)
+    return ZoomWindowKind::ApplicationFrame;
+  return ZoomWindowKind::Other;
+}
+
+bool ZoomResetDue(bool pending, bool foreground, std::uint32_t now, std::uint32_t changeTick) {
+  return pending && foreground && now - changeTick >= ZOOM_RESET_DELAY_MS;
+}
+
+bool InLeftThird(int x, int width) { return x < width / 3; }

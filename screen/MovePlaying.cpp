@@ -1,0 +1,54 @@
+// Playing a MoveList on the game: clicks, tile drags and dialog answers with
+// the waits between them.
+#include <windows.h>
+
+#include "screen/GameScreen.h"
+#include "screen/InputMath.h"
+#include "screen/InputPrimitives.h"
+#include "screen/MoveSequence.h"
+
+namespace {
+
+class GameMoves : public MoveActions {
+ public:
+  GameMoves(GameScreen& game, const ScreenRegion& check) : game_(game), check_(check) {}
+
+  void WaitPumping(unsigned milliseconds) override { ::WaitPumping(milliseconds); }
+  void Drag(int slot, int dropTarget) override {
+    DragInfo drag;
+    drag.from = game_.Point(slot);
+    drag.to = game_.DropTarget(dropTarget);
+    drag.rightButton = false;
+    drag.restoreCursor = true;
+    drag.check = check_;
+    drag.restoreDelay = 20;
+    DragTile(game_.Window(), drag);
+  }
+  void AnswerDialog(int code) override {
+    switch (code) {
+      case POS_PLAY_AGAIN: game_.AnswerPlayAgain(); break;
+      case POS_WAITING_FOR_PLAYER: game_.AnswerWaitingForPlayer(); break;
+      case POS_JOINING_PLAYER: game_.AnswerJoiningPlayer(); break;
+      case POS_MISSING_PLAYER: game_.AnswerMissingPlayer(); break;
+      case POS_WARNING: game_.AnswerWarning(); break;
+      case POS_EXTEND_TURN_TIME: game_.AnswerExtendTurnTime(); break;
+      default: break;
+    }
+  }
+  void Click(int point) override {
+    ClickAt(game_.Window(), game_.Point(point), BUTTON_PRIMARY, true, 0, 0);
+  }
+
+ private:
+  GameScreen& game_;
+  ScreenRegion check_;
+};
+
+}  // namespace
+
+bool GameScreen::PlayMoves(const MoveList& moves) {
+  if (!IsFound() || IsMouseButtonDown(BUTTON_PRIMARY) || moves.empty()) return true;
+  GameMoves actions(*this, {anchorX_ - 414, anchorY_ - 270, anchorX_ - 115, anchorY_ - 71});
+  PlayMoveList(moves, actions);
+  return true;
+}

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "screen/LocationRules.h"
+
+namespace {
+
+bool SameRegion(const ScreenRegion& a, const ScreenRegion& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+TEST(SearchRegions, WalkThroughAllSevenWhileNotFoundAndStayOnTheBoxOnceFound) {
+  const struct {
+    int last;
+    bool found;
+    int next;
+  } rows[] = {{0, false, 1}, {1, false, 2}, {5, false, 6}, {6, false, 7},
+              {7, false, 1}, {2, true, 7},  {7, true, 7}};
+  for (const auto& r : rows)
+    EXPECT_EQ(NextSearchRegion(r.last, r.found), r.next) << r.last << (r.found ? " found" : "");
+}
+
+TEST(SearchRegions, CoverQuartersStripsAndTheBoxWithTruncatedHalves) {
+  const ImagePoint match{400, 300};
+  const struct {
+    int region, width, height;
+    ScreenRegion expected;
+  } rows[] = {
+      {1, 1024, 768, {0, 0, 512, 384}},     {2, 1024, 768, {512, 0, 1024, 384}},
+      {3, 1024, 768, {0, 384, 512, 768}},   {4, 1024, 768, {512, 384, 1024, 768}},
+      {5, 1024, 768, {482, 0, 542, 768}},   {6, 1024, 768, {0, 354, 1024, 414}},
+      {7, 1024, 768, {375, 275, 425, 325}}, {1, 1023, 767, {0, 0, 511, 383}},
+      {4, 1023, 767, {511, 383, 1023, 767}}, {5, 41, 41, {-10, 0, 50, 41}},
+  };
+  for (const auto& r : rows) {
+    const ScreenRegion got = SearchRegionBounds(r.region, r.width, r.height, match);
+    EXPECT_TRUE(SameRegion(got, r.expected))
+        << "region " << r.region << " of " << r.width << "x" << r.height << ": " << got.left << ","
+        << got.top << "-" << got.right << "," << got.bottom;
+  }
+}
+
+TEST(ZoomReset, OnlyBrowserClassesAndTheEdgeFrameGetTheKey) {
+  const struct {
+    const char* className;
+    ZoomWindowKind kind;
+  } rows[] = {
+      {"Chrome_WidgetWin_1", ZoomWindowKind::Browser},
+      {"IEFrame", ZoomWindowKind::Browser},
+      {"MozillaWindowClass", ZoomWindowKind::Browser},
+      {"xChrome_WidgetWin_12", ZoomWindowKind::Browser},  // substrings count
+      {"Chrome_WidgetWin_0", ZoomWindowKind::Other},
+      {"mozillawindowclass", ZoomWindowKind::Other},      // case counts
+      {"ApplicationFrameWindow", ZoomWindowKind::ApplicationFrame},
+      {"KelvadiTestWindow", ZoomWindowKind::Other},
+      {"", ZoomWindowKind::Other},
+  };
+  for (const auto& r : rows) EXPECT_EQ(ClassifyZoomWindow(r.className), r.kind) << r.className;
+}
+
+TEST(ZoomReset, FiresThreeSecondsAfterTheChangeInTheForegroundEvenAcrossTheTickWrap) {
+  const struct {
+    bool pending, foreground;
+    std::uint32_t now, tick;
+    bool due;
+  } rows[] = {
+      {true, true, 12999, 10000, false}, {true, true, 13000, 10000, true},
+      {false, true, 20000, 10000, false}, {true, false, 20000, 10000, false},
+      {true, true, 3000, 0, true},        {true, true, 0x00000BB7u, 0xFFFFFFFFu, true},
+      {true, true, 0x00000BB6u, 0xFFFFFFFFu, false},
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(ZoomResetDue(r.pending, r.foreground, r.now, r.tick), r.due)
+        << r.now << " after " << r.tick;
+}
+
+TEST(LeftThird, EndsJustBeforeATruncatedThirdOfTheWidth) {
+  EXPECT_TRUE(InLeftThird(340, 1024));
+  EXPECT_FALSE(InLeftThird(341, 1024));  // 1024 / 3 = 341
+  EXPECT_FALSE(InLeftThird(341, 1025));
+  EXPECT_TRUE(InLeftThird(341, 1026));
+}
+
+}  // namespace

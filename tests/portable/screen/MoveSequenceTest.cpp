@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/PlayFlags.h"
+#include "framework/Settings.h"
+#include "screen/MoveSequence.h"
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+class MoveRecorder : public MoveActions {
+ public:
+  Events events;
+  std::function<void(int)> onWait;  // called with the wait's number, from 1
+
+  void WaitPumping(unsigned ms) override {
+    events.push_back("wait " + std::to_string(ms));
+    if (onWait) onWait(++waits_);
+  }
+  void Drag(int slot, int dropTarget) override {
+    events.push_back("drag " + std::to_string(slot) + " to " + std::to_string(dropTarget));
+  }
+  void AnswerDialog(int code) override { events.push_back("answer " + std::to_string(code)); }
+  void Click(int point) override { events.push_back("click " + std::to_string(point)); }
+
+ private:
+  int waits_ = 0;
+};
+
+class MovePlaying : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSettings();
+    ResetPlayFlags();
+    g_PlayFlags.AutoPlay = true;
+    Settings.PlaySpeed = 5;  // 1500 ms between codes
+  }
+  void TearDown() override {
+    ResetSettings();
+    ResetPlayFlags();
+  }
+  Events Play(const MoveList& moves) {
+    MoveRecorder r;
+    PlayMoveList(moves, r);
+    return r.events;
+  }
+};
+
+TEST_F(MovePlaying, EachKindOfListClicksDragsAndWaitsAsTheGameNeeds) {
+  const struct {
+    MoveList moves;
+    Events events;
+  } rows[] = {
+      {{8}, {"wait 500", "drag 8 to 4", "wait 500"}},
+      {{44, 6}, {"click 44", "wait 1500", "wait 500", "drag 6 to 0", "wait 500"}},
+      {{45, 0}, {"click 45", "wait 1500", "wait 500", "drag 0 to 1", "wait 500"}},
+      {{46, 34}, {"click 46", "wait 1500", "wait 500", "drag 34 to 2", "wait 500"}},
+      {{47, 16}, {"click 47", "wait 1500", "wait 500", "drag 16 to 3", "wait 500"}},
+      {{38, 2}, {"click 38", "wait 1500", "wait 500", "drag 2 to 4", "wait 500"}},
+      {{40, 18}, {"click 40", "wait 1500", "wait 500", "drag 18 to 4", "wait 500"}},
+      {{43}, {"click 43", "wait 500"}},
+      {{49}, {"click 49", "wait 1000", "wait 500"}},
+      {{50}, {"click 50", "wait 500"}},
+      {{51}, {"click 51", "wait 500"}},
+      {{56}, {"click 56", "wait 500"}},
+      {{61}, {"click 61", "wait 500"}},
+      {{52}, {"answer 52", "wait 500"}},
+      {{53}, {"answer 53", "wait 500"}},
+      {{54}, {"answer 54", "wait 500"}},
+      {{55}, {"answer 55", "wait 500"}},
+      {{62}, {"answer 62", "wait 500"}},
+      {{64}, {"answer 64", "wait 500"}},
+      // Only a click that comes first names the drop target.
+      {{8, 44, 6}, {"wait 500", "drag 8 to 4", "wait 1500", "click 44", "wait 1500", "wait 500",
+                    "drag 6 to 4", "wait 500"}},
+      // Codes outside the position space are not played.
+      {{-1, 250}, {"wait 1500", "wait 500"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::PrintToString(row.moves));
+    EXPECT_EQ(Play(row.moves), row.events);
+  }
+}
+
+TEST_F(MovePlaying, PlayAgainWithoutTheSettingEndsTheList) {
+  Settings.AlwaysPlayAgain = false;
+  EXPECT_EQ(Play({52}), Events{});
+  EXPECT_EQ(Play({49, 52, 49}), (Events{"click 49", "wait 1000", "wait 1500"}));
+}
+
+TEST_F(MovePlaying, NothingIsPlayedWithoutAutoPlayOrForAnEmptyList) {
+  EXPECT_EQ(Play({}), Events{});
+  g_PlayFlags.AutoPlay = false;
+  EXPECT_EQ(Play({44, 6}), Events{});
+}
+
+TEST_F(MovePlaying, AutoPlayClearedDuringAWaitStopsBeforeTheNextCode) {
+  MoveRecorder r;
+  r.onWait = [](int wait) {
+    if (wait == 1) g_PlayFlags.AutoPlay = false;
+  };
+  PlayMoveList({44, 6}, r);
+  EXPECT_EQ(r.events, (Events{"click 44", "wait 1500"}));
+}
+
+TEST_F(MovePlaying, SettingsAreReadWhenEachCodeIsPlayed) {
+  MoveRecorder r;
+  r.onWait = [](int wait) {
+    if (wait == 1) {
+      Settings.PlaySpeed = 1;
+      Settings.AlwaysPlayAgain = false;
+    }
+  };
+  PlayMoveList({49, 50, 52, 50}, r);
+  EXPECT_EQ(r.events, (Events{"click 49", "wait 1000", "wait 700", "click 50", "wait 700"}));
+}
+
+}  // namespace
