@@ -8,6 +8,7 @@
 #include "app/ScreenChars.h"
 #include "app/StatusTexts.h"
 #include "app/TrayIcon.h"
+#include "app/register/BugReportWindow.h"
 #include "engine/EngineState.h"
 #include "engine/PlayFlags.h"
 #include "framework/Settings.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr char kBugReportClass[] = "libBRDlg";
-constexpr char kBugReportTitle[] = "Send Bug Report";
 constexpr int kCursorLiftOnAutoPlay = 25;
 
 CursorPoint ToCursorPoint(POINT p) { return {p.x, p.y}; }

@@ -207,6 +207,30 @@ TEST_F(CommandsTest, AboutFromTheHelpMenu) {
   dialog.DoModal();
 }
 
+TEST_F(CommandsTest, TheBugReportFromTheHelpMenuPausesTheWatchUntilItCloses) {
+  MainDialogHarness dialog;
+  dialog.whileShown = [](MainDialogHarness& d) {
+    EXPECT_TRUE(RunAside([&] {
+      RECT item{};
+      ::GetMenuItemRect(d.m_hWnd, ::GetMenu(d.m_hWnd), 2, &item);
+      ClickScreen(Centre(item));
+      ASSERT_TRUE(ClickPopupItem("&Submit a bug report"));
+    }));
+    HWND report = nullptr;
+    ASSERT_TRUE(MainDialogHarness::PumpUntil([&] {
+      return (report = ::FindWindowA("libBRDlg", "Send Bug Report")) != nullptr;
+    }));
+    EXPECT_EQ(::GetWindowThreadProcessId(report, nullptr), ::GetCurrentThreadId());
+
+    d.SetText(0, "", TRUE);
+    EXPECT_FALSE(MainDialogHarness::PumpUntil([&] { return !d.Text(0).empty(); }, 1500));
+    ::SendMessageA(report, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_FALSE(::IsWindow(report));
+    EXPECT_TRUE(MainDialogHarness::PumpUntil([&] { return d.Text(0) == "Game Not Found"; }));
+  };
+  dialog.DoModal();
+}
+
 TEST_F(CommandsTest, TheIdsBoundToNothingDoNothing) {
   MainDialogHarness dialog;
   dialog.whileShown = [](MainDialogHarness& d) {

@@ -1,5 +1,5 @@
 // The main dialog on screen: what its start-up sets up, the Ctrl key,
-// Collapse, clicks on the tile cells, and the watch without a game.
+// Collapse, clicks on the tile cells, and the play buttons without a game.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -221,31 +221,6 @@ TEST_F(MainDialogTest, AClickInsideATileCellTogglesItsMarkAndOnItsBorderNothing)
     }
   };
   dialog.DoModal();
-}
-
-LRESULT CALLBACK PlainProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ::DefWindowProcA(wnd, msg, wParam, lParam);
-}
-
-TEST_F(MainDialogTest, TheWatchPausesWhileTheBugReportWindowIsOpen) {
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = PlainProc;
-  wc.hInstance = ::GetModuleHandleA(nullptr);
-  wc.lpszClassName = "libBRDlg";
-  ::RegisterClassA(&wc);
-  HWND report = ::CreateWindowExA(0, "libBRDlg", "Send Bug Report", WS_POPUP, 700, 500, 200, 100, nullptr,
-                                  nullptr, ::GetModuleHandleA(nullptr), nullptr);
-  ASSERT_NE(report, nullptr);
-
-  MainDialogHarness dialog;
-  dialog.whileShown = [&](MainDialogHarness& d) {
-    EXPECT_FALSE(MainDialogHarness::PumpUntil([&] { return !d.Text(0).empty(); }, 1500));
-    EXPECT_EQ(d.ArmedPeriod(IDT_WATCH_GAME), kWatchMs) << "the watch goes on ticking";
-    ::DestroyWindow(report);
-    EXPECT_TRUE(MainDialogHarness::PumpUntil([&] { return d.Text(0) == "Game Not Found"; }));
-  };
-  dialog.DoModal();
-  ::UnregisterClassA("libBRDlg", ::GetModuleHandleA(nullptr));
 }
 
 TEST_F(MainDialogTest, WithoutAGameThePlayButtonsChangeNothing) {
