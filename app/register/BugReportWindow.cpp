@@ -21,9 +21,9 @@ constexpr int kMaxTextLength = 2000;
 HINSTANCE ThisModule() { return reinterpret_cast<HINSTANCE>(&__ImageBase); }
 
 const std::string& IntroText() {
-  static const std::string text = std::string("Describe what went wrong and what you did just before. Send opens your mail "
-                                              "program with this report to ") + kMakerSupportEmail +
-                                  "; nothing is sent until you send that mail.";
+  static const std::string text = std::string("Describe what went wrong and what you did just before. Send opens a mail "
+                                              "to ") + kMakerSupportEmail +
+                                  " in your mail program; nothing is sent until you send it there.";
   return text;
 }
 
@@ -41,13 +41,9 @@ std::string TextOf(HWND edit) {
   return text;
 }
 
-// What the window knows besides its controls; lives as long as the window.
-struct ReportWindowData {
-  BugReportFacts facts;
-};
-
-ReportWindowData* DataOf(HWND window) {
-  return reinterpret_cast<ReportWindowData*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+// The facts the window reports, kept with it from creation to destruction.
+BugReportFacts* FactsOf(HWND window) {
+  return reinterpret_cast<BugReportFacts*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
 HWND AddControl(HWND parent, const char* cls, const char* text, DWORD style, int id, RECT r, int dpi) {
@@ -68,10 +64,10 @@ int ScreenDpi() {
 
 void CreateControls(HWND window, const BugReportFacts& facts) {
   const int dpi = ScreenDpi();
-  AddControl(window, "STATIC", IntroText().c_str(), SS_LEFT | SS_NOPREFIX, kNoteId, {12, 10, 388, 42}, dpi);
+  AddControl(window, "STATIC", IntroText().c_str(), SS_LEFT | SS_NOPREFIX, kNoteId, {12, 8, 388, 62}, dpi);
   HWND text = AddControl(window, "EDIT", "",
                          WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
-                         kTextId, {12, 46, 388, 216}, dpi);
+                         kTextId, {12, 66, 388, 216}, dpi);
   ::SendMessageA(text, EM_LIMITTEXT, kMaxTextLength, 0);
   const std::string summary = "Also sent: Kelvadi " +
                               (facts.programVersion.empty() ? std::string("(version unknown)") : facts.programVersion) +
@@ -85,8 +81,7 @@ void CreateControls(HWND window, const BugReportFacts& facts) {
 // Opens the report in the mail program; the window closes only when one
 // started, so a failure loses nothing the user wrote.
 void Send(HWND window) {
-  const ReportWindowData* data = DataOf(window);
-  const BugReportMail mail = ComposeBugReport(TextOf(::GetDlgItem(window, kTextId)), data->facts);
+  const BugReportMail mail = ComposeBugReport(TextOf(::GetDlgItem(window, kTextId)), *FactsOf(window));
   if (OpenInShell(MakeMailto(kMakerSupportEmail, mail))) {
     ::DestroyWindow(window);
     return;
@@ -99,9 +94,9 @@ void Send(HWND window) {
 LRESULT CALLBACK ReportWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE: {
-      auto* data = static_cast<ReportWindowData*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-      ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(data));
-      CreateControls(window, data->facts);
+      auto* facts = static_cast<BugReportFacts*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+      ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(facts));
+      CreateControls(window, *facts);
       return 0;
     }
     case WM_COMMAND:
@@ -109,7 +104,7 @@ LRESULT CALLBACK ReportWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
       if (LOWORD(wParam) == IDCANCEL) ::DestroyWindow(window);
       return 0;
     case WM_NCDESTROY:
-      delete DataOf(window);
+      delete FactsOf(window);
       ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
       break;
     default:
@@ -162,11 +157,11 @@ void OpenBugReportWindow(const char* context, HWND gameWindow) {
   const int x = work.left + (work.right - work.left - width) / 2;
   const int y = work.top + (work.bottom - work.top - height) / 2;
 
-  auto data = std::make_unique<ReportWindowData>(ReportWindowData{GatherReportFacts(context, gameWindow)});
+  auto facts = std::make_unique<BugReportFacts>(GatherReportFacts(context, gameWindow));
   HWND window = ::CreateWindowExA(0, kBugReportClass, kBugReportTitle, style, x, y, width, height, nullptr,
-                                  nullptr, ThisModule(), data.get());
+                                  nullptr, ThisModule(), facts.get());
   if (!window) return;
-  data.release();  // the window owns it now and deletes it when it goes
+  facts.release();  // the window owns them now and deletes them when it goes
   ::ShowWindow(window, SW_SHOWNORMAL);
   ::SetForegroundWindow(window);
 }
