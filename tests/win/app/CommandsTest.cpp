@@ -13,7 +13,10 @@
 #include "app/PlayTimers.h"
 #include "app/TrayIcon.h"
 #include "framework/LoadSettings.h"
+#include "framework/MakerSite.h"
+#include "framework/ProgramFolder.h"
 #include "screen/InputMath.h"
+#include "tests/win/PageRecorder.h"
 #include "tests/win/app/MainDialogHarness.h"
 #include "tests/win/dialogs/DialogDriver.h"
 
@@ -227,6 +230,46 @@ TEST_F(CommandsTest, TheBugReportFromTheHelpMenuPausesTheWatchUntilItCloses) {
     ::SendMessageA(report, WM_COMMAND, IDCANCEL, 0);
     EXPECT_FALSE(::IsWindow(report));
     EXPECT_TRUE(MainDialogHarness::PumpUntil([&] { return d.Text(0) == "Game Not Found"; }));
+  };
+  dialog.DoModal();
+}
+
+TEST_F(CommandsTest, RoomAndSupportCommandsOpenTheirPages) {
+  const std::string room = "https://www.pogo.com/games/superdominoes?tab=";
+  const std::string host = kMakerHost;
+  const struct {
+    UINT id;
+    std::string page;
+  } cases[] = {
+      {ID_ROOM_SOCIAL, room + "social"},
+      {ID_ROOM_BEGINNER, room + "beginner"},
+      {ID_ROOM_INTERMEDIATE, room + "intermediate"},
+      {ID_ROOM_ADVANCED, room + "advanced"},
+      {ID_ROOM_EXPERT, room + "expert"},
+      {ID_ROOM_MASTER, room + "master"},
+      {ID_REQUEST_FEATURE, host + "/request-a-feature.php"},
+      {ID_REFER_A_MORRIT, host + "/refer-a-friend.php"},
+      {ID_WEBSITE, host},
+      {ID_INSTRUCTIONS, GetProgramFolder() + "\\Instructions.html"},
+  };
+  MainDialogHarness dialog;
+  dialog.whileShown = [&](MainDialogHarness& d) {
+    for (const auto& c : cases) {
+      const PageRecorder recorder;
+      d.Command(c.id);
+      // The page, and nothing more by the time a later open is logged.
+      EXPECT_EQ(recorder.WaitFor(1), std::vector<std::string>{c.page}) << c.id;
+      EXPECT_EQ(recorder.Settle(), std::vector<std::string>{c.page}) << c.id;
+    }
+    // The Rooms menu opened for real.
+    const PageRecorder recorder;
+    EXPECT_TRUE(RunAside([&] {
+      RECT item{};
+      ::GetMenuItemRect(d.m_hWnd, ::GetMenu(d.m_hWnd), 1, &item);
+      ClickScreen(Centre(item));
+      ASSERT_TRUE(ClickPopupItem("Expert"));
+    }));
+    EXPECT_EQ(recorder.WaitFor(1), std::vector<std::string>{room + "expert"});
   };
   dialog.DoModal();
 }
