@@ -40,14 +40,19 @@ class LogPixelsSetting {
   bool had_ = false;
 };
 
-// Kelvadi.exe beside the running test, ended when the object goes.
+// Kelvadi.exe beside the running test.
+std::string ProgramPath() {
+  char self[MAX_PATH] = {};
+  ::GetModuleFileNameA(nullptr, self, MAX_PATH);
+  const std::string path(self);
+  return path.substr(0, path.find_last_of("\\/") + 1) + "Kelvadi.exe";
+}
+
+// The program started, and ended when the object goes.
 class Program {
  public:
   Program() {
-    char self[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::string path(self);
-    path = path.substr(0, path.find_last_of("\\/") + 1) + "Kelvadi.exe";
+    const std::string path = ProgramPath();
     std::string commandLine = "\"" + path + "\"";
     STARTUPINFOA si{};
     si.cb = sizeof si;
@@ -100,6 +105,17 @@ RECT ChildRect(HWND dialog, int id) {
 std::string Describe(const RECT& r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
          std::to_string(r.bottom - r.top);
+}
+
+TEST(Program, ItsManifestDeclaresItDpiAware) {
+  const HMODULE program = ::LoadLibraryExA(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(program, nullptr);
+  const HRSRC found = ::FindResourceA(program, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));  // RT_MANIFEST
+  ASSERT_NE(found, nullptr);
+  const char* bytes = static_cast<const char*>(::LockResource(::LoadResource(program, found)));
+  const std::string manifest(bytes, ::SizeofResource(program, found));
+  EXPECT_NE(manifest.find("<dpiAware>true</dpiAware>"), std::string::npos) << manifest;
+  ::FreeLibrary(program);
 }
 
 TEST(Program, TheWindowAtEachDpiAndClosingItEndsTheProgram) {
