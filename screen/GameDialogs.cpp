@@ -46,7 +46,7 @@ char GameScreen::IsPlayAgain() {
   if (FindDialog(kPlayAgain)) return 'X';
   const int x = anchorX_, y = anchorY_;
   POINT banner{};
-  if (!FindPlayAgainBanner(window_, {x - 82, y - 66, x + 216, y + 86}, banner)) return '.';
+  if (!FindPlayAgainBanner(cycle_, {x - 82, y - 66, x + 216, y + 86}, banner)) return '.';
   PointTable[POS_PLAY_AGAIN] = {banner.x + 90, banner.y};
   return 'X';
 }

@@ -121,12 +121,13 @@ bool GameScreen::FindGame() {
   const ScreenRegion region = SearchRegionBounds(s.SearchRegion, width, height,
                                                  {s.LastMatchPoint.x, s.LastMatchPoint.y});
   CaptureWindow(window_, s.CachedWindowBitmap);
+  cycle_.Decode(s.CachedWindowBitmap);
 
   s.GameInLeftThird = false;
   POINT match{};
-  if (FindPlayAgainBanner(window_, region, match)) {
+  if (FindPlayAgainBanner(cycle_, region, match)) {
     s.GameInLeftThird = InLeftThird(match.x, width);
-  } else if (!FindResourceInRegion(window_, IDB_ANCHOR, match, region, false, false)) {
+  } else if (!cycle_.FindPicture(IDB_ANCHOR, region, match)) {
     anchorX_ = anchorY_ = 0;
     s.GameFound = false;
     return false;

@@ -5,9 +5,10 @@
 #include <utility>
 
 #include "res/resource.h"
-#include "screen/BitmapPrimitives.h"
 #include "screen/GameScreen.h"
 #include "screen/GlyphColumns.h"
+#include "screen/ImageRegions.h"
+#include "screen/PixelMatching.h"
 #include "screen/ScreenState.h"
 
 namespace {
@@ -32,13 +33,17 @@ constexpr DigitPicture kLargeDigits[] = {
 };
 
 template <size_t N>
-int MatchDigit(HBITMAP glyph, COLORREF color, COLORREF second, int tol,
+int MatchDigit(CycleImage& capture, const CxImage& glyph, COLORREF color, COLORREF second, int tol,
                const DigitPicture (&digits)[N]) {
-  CBitmap masked;
-  if (!MaskColor(glyph, color, second, masked, tol)) return -1;
+  CxImage masked;
+  CropImage(glyph, {0, 0, static_cast<int>(glyph.GetWidth()) - 1,
+                    static_cast<int>(glyph.GetHeight()) - 1},
+            masked);
+  if (!MaskColor(masked, color, second, tol)) return -1;
   for (const DigitPicture& d : digits) {
-    POINT centre{};
-    if (FindResourceInBitmap(masked, d.id, centre)) return d.digit;
+    ImagePoint centre;
+    if (FindSubImage(masked, capture.Picture(d.id), ScreenState.MatchTolerance, centre))
+      return d.digit;
   }
   return -1;
 }
@@ -49,44 +54,47 @@ struct NumberStyle {
   COLORREF color;
   int tol;
   int glyphWidth, glyphHeight;
-  int (*match)(HBITMAP, COLORREF, COLORREF, int);
+  int (GameScreen::*match)(const CxImage&, COLORREF, COLORREF, int);
 };
 
 constexpr NumberStyle kSmallNumber{RGB(0xDA, 0xCB, 0x9C), 70, 7, 13, &GameScreen::MatchSmallDigit};
 constexpr NumberStyle kLargeNumber{RGB(0xFF, 0xCC, 0x00), 60, 8, 14, &GameScreen::MatchLargeDigit};
 
-int ReadNumber(HWND window, const ScreenRegion& rect, const NumberStyle& style) {
-  CBitmap cut, masked;
-  CaptureRegion(window, rect, cut, false);
-  MaskColor(cut, style.color, kBlack, masked, style.tol);
-  CxImage image;
-  image.CreateFromHBITMAP(masked);
-  return ReadGlyphNumber(image, rect, style.color, [&](int column) {
-    CBitmap glyph;
+}  // namespace
+
+int GameScreen::MatchSmallDigit(const CxImage& glyph, COLORREF color, COLORREF second, int tol) {
+  return MatchDigit(cycle_, glyph, color, second, tol, kSmallDigits);
+}
+
+int GameScreen::MatchLargeDigit(const CxImage& glyph, COLORREF color, COLORREF second, int tol) {
+  return MatchDigit(cycle_, glyph, color, second, tol, kLargeDigits);
+}
+
+namespace {
+
+// The number in the rectangle of the capture, read in one style.
+int ReadNumber(GameScreen& game, const CycleImage& capture, const ScreenRegion& rect,
+               const NumberStyle& style) {
+  CxImage masked;
+  capture.Crop(rect, masked);
+  MaskColor(masked, style.color, kBlack, style.tol);
+  return ReadGlyphNumber(masked, rect, style.color, [&](int column) {
+    CxImage glyph;
     const int left = rect.left + column;
-    CaptureRegion(window,
-                  {left, rect.top, left + style.glyphWidth - 1, rect.top + style.glyphHeight - 1},
-                  glyph, false);
-    return style.match(glyph, style.color, kBlack, style.tol);
+    capture.Crop({left, rect.top, left + style.glyphWidth - 1, rect.top + style.glyphHeight - 1},
+                 glyph);
+    return (game.*style.match)(glyph, style.color, kBlack, style.tol);
   });
 }
 
 }  // namespace
 
-int GameScreen::MatchSmallDigit(HBITMAP glyph, COLORREF color, COLORREF second, int tol) {
-  return MatchDigit(glyph, color, second, tol, kSmallDigits);
-}
-
-int GameScreen::MatchLargeDigit(HBITMAP glyph, COLORREF color, COLORREF second, int tol) {
-  return MatchDigit(glyph, color, second, tol, kLargeDigits);
-}
-
 int GameScreen::ReadScoreNumber() {
-  return IsFound() ? ReadNumber(window_, ScreenState.ScoreRect, kSmallNumber) : 0;
+  return IsFound() ? ReadNumber(*this, cycle_, ScreenState.ScoreRect, kSmallNumber) : 0;
 }
 
 int GameScreen::ReadNumberInRect(const ScreenRegion& rect) {
-  return IsFound() ? ReadNumber(window_, rect, kLargeNumber) : 0;
+  return IsFound() ? ReadNumber(*this, cycle_, rect, kLargeNumber) : 0;
 }
 
 std::pair<int, int> GameScreen::ReadScores(char side) {

@@ -4,8 +4,8 @@
 #include <windows.h>
 
 #include "res/resource.h"
-#include "screen/BitmapPrimitives.h"
 #include "screen/GameScreen.h"
+#include "screen/PixelMatching.h"
 #include "screen/ScreenState.h"
 
 namespace {
@@ -17,7 +17,6 @@ constexpr COLORREF kEndValueTest = RGB(0x78, 0x12, 0x04);
 constexpr COLORREF kEndColorTest = RGB(0x8B, 0xC4, 0xCB);
 constexpr COLORREF kSide42Marker = RGB(0x7A, 0x14, 0x05);
 constexpr COLORREF kSide43Marker = RGB(0x6A, 0x11, 0x03);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // The cells of a horizontal tile's left half, relative to the tile's centre,
 // in the order of a six's pips; the right half's lie 20 pixels further right.
@@ -33,6 +32,16 @@ POINT HandPlace(int x, int y, int slot) {
 
 // The square tile half at an open end, (x-7, y-8)-(x+8, y+7).
 ScreenRegion EndHalf(int x, int y) { return {x - 7, y - 8, x + 8, y + 7}; }
+
+// Whether the cell, masked with the face colour (black where a pixel is not
+// within the tolerance of it), holds more than `over` black pixels.
+bool CellMarked(const CycleImage& capture, const ScreenRegion& cell, COLORREF face, int tol,
+                long over) {
+  CxImage image;
+  capture.Crop(cell, image);
+  MaskColor(image, face, RGB(0, 0, 0), tol);
+  return CountColorPixels(image, RGB(0, 0, 0), 0) > over;
+}
 
 // One open end: where its test colour is counted, where its tile lies when
 // it runs along the line (A) and where a double lying across shows (B).
@@ -53,20 +62,16 @@ EndPlace EndPlaceOf(int end, int x, int y) {
 }  // namespace
 
 bool GameScreen::IsTileAt(int x, int y, int tol) {
-  return CountColorInRegion(window_, kTileEdge, {x - 2, y - 3, x + 2, y + 3}, tol) > 2;
+  return cycle_.CountColor(kTileEdge, {x - 2, y - 3, x + 2, y + 3}, tol) > 2;
 }
 
 std::string GameScreen::ReadTilePips(int x, int y) {
   std::string pips;
   for (const int half : {0, 20}) {
     int marked = 0;
-    for (const ScreenRegion& c : kHandPipCells) {
-      CBitmap cell, masked;
-      CaptureRegion(window_, {x + half + c.left, y + c.top, x + half + c.right, y + c.bottom}, cell,
-                    false);
-      MaskColor(cell, kIvory, kBlack, masked, 115);
-      marked += CountColorPixels(masked, kBlack, 0) != 0;
-    }
+    for (const ScreenRegion& c : kHandPipCells)
+      marked += CellMarked(cycle_, {x + half + c.left, y + c.top, x + half + c.right, y + c.bottom},
+                           kIvory, 115, 0);
     pips += PipCountToChar(marked);
   }
   return pips;
@@ -121,37 +126,30 @@ char GameScreen::PipCharToLetter(char c) {
 }
 
 char GameScreen::ReadPips3x3(int x, int y) {
-  CBitmap half;
-  CaptureRegion(window_, EndHalf(x, y), half, false);
-  const long yellow = CountColorPixels(half, kYellow, 10);
-  const long ivory = CountColorPixels(half, kIvory, 10);
+  const long yellow = cycle_.CountColor(kYellow, EndHalf(x, y), 10);
+  const long ivory = cycle_.CountColor(kIvory, EndHalf(x, y), 10);
   if (yellow < 6 && ivory < 6) return '.';
   const COLORREF background = yellow < 6 ? kIvory : kYellow;
   const int columns[] = {x - 6, x - 2, x + 3, x + 7};
   const int rows[] = {y - 7, y - 3, y + 2, y + 6};
   int marked = 0;
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) {
-      CBitmap cell, masked;
-      CaptureRegion(window_, {columns[c], rows[r], columns[c + 1], rows[r + 1]}, cell, false);
-      MaskColor(cell, background, kBlack, masked, 20);
-      marked += CountColorPixels(masked, kBlack, 0) > 6;
-    }
+    for (int c = 0; c < 3; ++c)
+      marked += CellMarked(cycle_, {columns[c], rows[r], columns[c + 1], rows[r + 1]}, background,
+                           20, 6);
   return PipCountToChar(marked);
 }
 
 char GameScreen::ReadTileColor(int x, int y) {
-  CBitmap half;
-  CaptureRegion(window_, EndHalf(x, y), half, false);
-  if (CountColorPixels(half, kYellow, 10) > 5) return 'Y';
-  return CountColorPixels(half, kIvory, 10) < 6 ? '.' : 'W';
+  if (cycle_.CountColor(kYellow, EndHalf(x, y), 10) > 5) return 'Y';
+  return cycle_.CountColor(kIvory, EndHalf(x, y), 10) < 6 ? '.' : 'W';
 }
 
 std::string GameScreen::ReadBoardEnds() {
   std::string ends;
   for (int end = 0; end < 4; ++end) {
     const EndPlace place = EndPlaceOf(end, anchorX_, anchorY_);
-    if (CountColorInRegion(window_, kEndValueTest, place.test, 10) != 0)
+    if (cycle_.CountColor(kEndValueTest, place.test, 10) != 0)
       ends += ReadPips3x3(place.along.x, place.along.y);
     else
       ends += PipCharToLetter(ReadPips3x3(place.across.x, place.across.y));
@@ -163,8 +161,7 @@ std::string GameScreen::ReadBoardEndColors() {
   std::string colors;
   for (int end = 0; end < 4; ++end) {
     const EndPlace place = EndPlaceOf(end, anchorX_, anchorY_);
-    const POINT p =
-        CountColorInRegion(window_, kEndColorTest, place.test, 15) != 0 ? place.along : place.across;
+    const POINT p = cycle_.CountColor(kEndColorTest, place.test, 15) != 0 ? place.along : place.across;
     colors += ReadTileColor(p.x, p.y);
   }
   return colors;
@@ -172,24 +169,24 @@ std::string GameScreen::ReadBoardEndColors() {
 
 char GameScreen::ReadSide42() {
   const int x = anchorX_, y = anchorY_;
-  return CountColorInRegion(window_, kSide42Marker, {x - 245, y - 354, x - 237, y - 349}, 2) < 6
+  return cycle_.CountColor(kSide42Marker, {x - 245, y - 354, x - 237, y - 349}, 2) < 6
              ? 'U'
              : 'D';
 }
 
 char GameScreen::ReadSide43() {
   const int x = anchorX_, y = anchorY_;
-  return CountColorInRegion(window_, kSide43Marker, {x - 62, y - 305, x - 46, y - 298}, 2) < 6
+  return cycle_.CountColor(kSide43Marker, {x - 62, y - 305, x - 46, y - 298}, 2) < 6
              ? 'U'
              : 'D';
 }
 
 namespace {
 
-// 'X' when the picture lies in the region (offsets from the anchor).
-char FlagOf(HWND window, WORD id, const ScreenRegion& region, POINT* centre = nullptr) {
+// 'X' when the picture lies in the region.
+char FlagOf(CycleImage& capture, WORD id, const ScreenRegion& region, POINT* centre = nullptr) {
   POINT found{};
-  if (!FindResourceInRegion(window, id, found, region, false, false)) return '.';
+  if (!capture.FindPicture(id, region, found)) return '.';
   if (centre) *centre = found;
   return 'X';
 }
@@ -201,42 +198,42 @@ ScreenRegion Around(int x, int y, int left, int top, int right, int bottom) {
 }  // namespace
 
 char GameScreen::ReadFlag48() {
-  return FlagOf(window_, IDB_TURN_MARKER, Around(anchorX_, anchorY_, -489, -28, -417, -12));
+  return FlagOf(cycle_, IDB_TURN_MARKER, Around(anchorX_, anchorY_, -489, -28, -417, -12));
 }
 
 char GameScreen::ReadFlag49() {
-  return FlagOf(window_, IDB_GAME_BUTTON_A, Around(anchorX_, anchorY_, -304, -74, -214, -51));
+  return FlagOf(cycle_, IDB_GAME_BUTTON_A, Around(anchorX_, anchorY_, -304, -74, -214, -51));
 }
 
 char GameScreen::ReadFlag50() {
-  return FlagOf(window_, IDB_GAME_BUTTON_B, Around(anchorX_, anchorY_, -294, -88, -234, -64));
+  return FlagOf(cycle_, IDB_GAME_BUTTON_B, Around(anchorX_, anchorY_, -294, -88, -234, -64));
 }
 
 char GameScreen::ReadFlag51() {
   POINT m{};
   const char flag =
-      FlagOf(window_, IDB_GAME_OVER, Around(anchorX_, anchorY_, -324, -324, -203, -254), &m);
+      FlagOf(cycle_, IDB_GAME_OVER, Around(anchorX_, anchorY_, -324, -324, -203, -254), &m);
   if (flag == 'X') ScreenState.ScoreRect = {m.x + 33, m.y + 106, m.x + 66, m.y + 118};
   return flag;
 }
 
 char GameScreen::ReadFlag56() {
-  return FlagOf(window_, IDB_GAME_BUTTON_C, Around(anchorX_, anchorY_, -292, -64, -230, -38));
+  return FlagOf(cycle_, IDB_GAME_BUTTON_C, Around(anchorX_, anchorY_, -292, -64, -230, -38));
 }
 
 char GameScreen::ReadFlag61() {
-  return FlagOf(window_, IDB_GAME_BUTTON_B, Around(anchorX_, anchorY_, -294, -126, -234, -101));
+  return FlagOf(cycle_, IDB_GAME_BUTTON_B, Around(anchorX_, anchorY_, -294, -126, -234, -101));
 }
 
 char GameScreen::ReadFlag63() {
   const ScreenRegion centre = Around(anchorX_, anchorY_, -86, -373, -72, -361);
   for (const WORD id : {IDB_CENTRE_EMPTY1, IDB_CENTRE_EMPTY2, IDB_CENTRE_EMPTY3})
-    if (FlagOf(window_, id, centre) == 'X') return 'X';
+    if (FlagOf(cycle_, id, centre) == 'X') return 'X';
   return '.';
 }
 
 bool GameScreen::HasBitmap227At(int x, int y) {
-  return FlagOf(window_, IDB_LEAD_MARK, {x - 20, y - 8, x + 20, y + 8}) == 'X';
+  return FlagOf(cycle_, IDB_LEAD_MARK, {x - 20, y - 8, x + 20, y + 8}) == 'X';
 }
 
 char GameScreen::ReadLeadMark() {
@@ -246,5 +243,5 @@ char GameScreen::ReadLeadMark() {
 
 bool GameScreen::HasBitmap195() {
   if (!IsFound()) return false;
-  return FlagOf(window_, IDB_WIN_PANEL, Around(anchorX_, anchorY_, -240, -294, -183, -251)) == 'X';
+  return FlagOf(cycle_, IDB_WIN_PANEL, Around(anchorX_, anchorY_, -240, -294, -183, -251)) == 'X';
 }

@@ -7,13 +7,16 @@
 //
 // Coordinates are window-relative: the origin is the top-left corner of the
 // game window's outer rectangle. Every reader works on the cycle's one capture
-// (ScreenState.CachedWindowBitmap). The process-wide finder state is in
+// (ScreenState.CachedWindowBitmap), taken by FindGame and read in memory
+// (CycleImage). The process-wide finder state is in
 // ScreenState (ScreenState.h).
 #include <windows.h>
 
 #include <string>
 #include <utility>
 
+#include "screen/CycleImage.h"
+#include "screen/CxImage.h"
 #include "screen/DragSequence.h"
 #include "screen/ImageTypes.h"
 #include "screen/ScreenString.h"
@@ -71,8 +74,9 @@ class GameScreen {
   char ReadLeadMark();
   bool HasBitmap227At(int x, int y);
   bool HasBitmap195();
-  static int MatchSmallDigit(HBITMAP glyph, COLORREF color, COLORREF second, int tol);
-  static int MatchLargeDigit(HBITMAP glyph, COLORREF color, COLORREF second, int tol);
+  // The digit of a glyph cut from the capture, or -1.
+  int MatchSmallDigit(const CxImage& glyph, COLORREF color, COLORREF second, int tol);
+  int MatchLargeDigit(const CxImage& glyph, COLORREF color, COLORREF second, int tol);
   int ReadScoreNumber();
   int ReadNumberInRect(const ScreenRegion& rect);
   // The opponent's tile count (upper row when side is 'U', else the lower
@@ -107,6 +111,8 @@ class GameScreen {
   POINT PointTable[SCREENSTRING_CAPACITY] = {};
   // 0-3 the ends 44-47, 4 a lead or a play beside the lone tile.
   POINT DropTargets[5] = {};
+  // The pixels of the capture FindGame took last, which the readers read.
+  CycleImage cycle_;
 };
 
 // A window-relative point of the window, in place, in screen coordinates.

@@ -32,6 +32,17 @@ inline void PaintPattern(CxImage& image, int left, int top, int width, int heigh
                               (x * y * 11 + 90 + seed) & 0xFF));
 }
 
+// Copies a picture onto the image with its top-left corner at (left, top).
+inline void PastePicture(CxImage& image, const CxImage& picture, int left, int top) {
+  const long h = static_cast<long>(picture.GetHeight());
+  for (long y = 0; y < h; ++y)
+    for (long x = 0; x < static_cast<long>(picture.GetWidth()); ++x) {
+      const CxRgbQuad q = picture.GetPixelColor(x, h - 1 - y);
+      PaintPixel(image, left + static_cast<int>(x), top + static_cast<int>(y),
+                 MakeColorRef(q.rgbRed, q.rgbGreen, q.rgbBlue));
+    }
+}
+
 inline ColorRef PixelAt(const CxImage& image, int x, int y) {
   const CxRgbQuad q = image.GetPixelColor(x, static_cast<long>(image.GetHeight()) - 1 - y);
   return MakeColorRef(q.rgbRed, q.rgbGreen, q.rgbBlue);

@@ -1,11 +1,12 @@
 // kelvadi_art DIR: writes every picture of the program's resources into DIR
-// (the names the resource script uses). Deterministic: the same pictures on
-// every run.
+// (the names the resource script uses; the recognition pictures as ID.bmp).
+// Deterministic: the same pictures on every run.
 #include <cstdio>
 #include <string>
 
 #include "tools/art/Art.h"
 #include "tools/art/BmpFile.h"
+#include "tools/art/GameArt.h"
 #include "tools/art/Palette.h"
 
 namespace {
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
   bmp("end_inner", DrawEndInner());
   for (int points = 5; points <= 30; points += 5) bmp("score" + std::to_string(points), DrawScore(points));
   bmp("no_hint", DrawNoHint());
+  // The pictures the program recognises in the game, named by their resource ids.
+  for (int id : RecognitionIds()) bmp(std::to_string(id), DrawRecognition(id));
 
   ok = WriteIco(dir + "kelvadi.ico", {DrawProgramIcon(32), DrawProgramIcon(16)}) && ok;
   ok = WriteIco(dir + "sound_play.ico", {DrawPlayIcon()}) && ok;

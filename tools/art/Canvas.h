@@ -34,7 +34,7 @@ struct Canvas {
   // Copies other onto this canvas with its top-left corner at (x, y).
   void Paste(const Canvas& other, int x, int y);
 
-  // Upper-case letters, digits, blank and a few signs in a 5 x 7 pixel font;
+  // Upper-case letters, digits, blank and the signs + - ? ! in a 5 x 7 pixel font;
   // bold doubles each stroke one pixel to the right.
   static int TextWidth(const std::string& text, bool bold);
   void Text(int x, int y, const std::string& text, Rgb colour, bool bold);

@@ -10,8 +10,9 @@ bool Board::Fits(Tile tile, int end) const {
 
 void Board::Lead(Tile tile) {
   ends_ = {};
+  // A lone double is one tile at both long ends: it counts once, at the left.
   ends_[kLeft] = OpenEnd{tile.hi, tile.IsDouble(), true};
-  ends_[kRight] = OpenEnd{tile.lo, tile.IsDouble(), true};
+  ends_[kRight] = OpenEnd{tile.lo, tile.IsDouble(), !tile.IsDouble()};
   tiles_ = 1;
   spinnerPlayed_ = tile.IsDouble();
   spinnerPip_ = spinnerPlayed_ ? tile.hi : -1;
@@ -24,9 +25,12 @@ void Board::Play(Tile tile, int end) {
   e = OpenEnd{tile.Other(e.pip), tile.IsDouble(), true};
   ++tiles_;
   if (onSpinner) {
-    // A lone spinner is left at the other long end until that side is played too.
+    // A lone spinner is left at the other long end until that side is played
+    // too, and counts there from now on.
     spinnerEnds_ &= ~Bit(end);
-    if (spinnerEnds_ == 0) {
+    if (spinnerEnds_ != 0) {
+      ends_[end == kLeft ? kRight : kLeft].counted = true;
+    } else {
       ends_[kTop] = OpenEnd{spinnerPip_, false, false};
       ends_[kBottom] = OpenEnd{spinnerPip_, false, false};
     }
@@ -38,8 +42,6 @@ void Board::Play(Tile tile, int end) {
 }
 
 int Board::Count() const {
-  // A double alone on the board is both long ends but one tile: it counts once.
-  if (tiles_ == 1 && ends_[kLeft].across) return ends_[kLeft].Value();
   int count = 0;
   for (const OpenEnd& e : ends_) count += e.Value();
   return count;

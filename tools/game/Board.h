@@ -15,7 +15,8 @@ inline constexpr int kEndCount = 4;
 struct OpenEnd {
   int pip = -1;          // -1: no end there
   bool across = false;   // a double lying across: both halves count
-  bool counted = false;  // false for an opened arm nobody has played on
+  bool counted = false;  // false for an opened arm nobody has played on and
+                         // for the right end of a lone double
 
   bool IsOpen() const { return pip >= 0; }
   int Value() const { return counted ? (across ? 2 * pip : pip) : 0; }

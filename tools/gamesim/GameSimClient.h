@@ -156,31 +156,45 @@ class GameSim {
   // The input log's lines, oldest first.
   std::vector<std::string> Log() { return Send("log").lines; }
 
-  // The simulator's visible top-level window of that class, or null.
+  // The simulator's visible top-level window of that class, or null once
+  // the timeout has passed.
   HWND Window(const char* className = "Chrome_WidgetWin_1", DWORD timeoutMs = 10000) const {
-    WindowSearch search{pi_.dwProcessId, className};
-    for (DWORD waited = 0; started_ && waited < timeoutMs; waited += 20) {
-      EnumWindows(&GameSim::MatchWindow, reinterpret_cast<LPARAM>(&search));
-      if (search.found) return search.found;
-      Sleep(20);
-    }
-    return nullptr;
+    return FindOwnWindow(className, nullptr, timeoutMs);
+  }
+  // Its visible top-level window with exactly that title (a game dialog), or
+  // null once the timeout has passed (0: look once).
+  HWND WindowTitled(const char* title, DWORD timeoutMs = 10000) const {
+    return FindOwnWindow(nullptr, title, timeoutMs);
   }
 
  private:
   struct WindowSearch {
     DWORD pid;
-    const char* className;
+    const char* className;  // null: any class
+    const char* title;      // null: any title
     HWND found = nullptr;
   };
+
+  HWND FindOwnWindow(const char* className, const char* title, DWORD timeoutMs) const {
+    WindowSearch search{pi_.dwProcessId, className, title};
+    for (DWORD waited = 0; started_; waited += 20) {
+      EnumWindows(&GameSim::MatchWindow, reinterpret_cast<LPARAM>(&search));
+      if (search.found || waited >= timeoutMs) break;
+      Sleep(20);
+    }
+    return search.found;
+  }
 
   static BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM param) {
     auto* search = reinterpret_cast<WindowSearch*>(param);
     DWORD pid = 0;
     GetWindowThreadProcessId(hwnd, &pid);
-    char name[128] = {};
+    char name[128] = {}, text[256] = {};
     GetClassNameA(hwnd, name, sizeof name);
-    if (pid != search->pid || !IsWindowVisible(hwnd) || std::string(name) != search->className) return TRUE;
+    GetWindowTextA(hwnd, text, sizeof text);
+    if (pid != search->pid || !IsWindowVisible(hwnd) || (search->className && std::string(name) != search->className) ||
+        (search->title && std::string(text) != search->title))
+      return TRUE;
     search->found = hwnd;
     return FALSE;
   }

@@ -43,7 +43,8 @@ struct Case {
 TEST(BoardTest, CountsTheCountedEnds) {
   const Case cases[] = {
       {"single lead", {"64"}, "6.4.Y.Y.", 10},
-      {"lone double counts once", {"55"}, "f.f.Y.Y.", 10},
+      {"lone double counts once, at the left", {"55"}, "f.f.Y.W.", 10},
+      {"lone spinner played on its uncounted side", {"55", "53R"}, "f.3.Y.Y.", 13},
       {"spinner at a long end counts both halves", {"64", "44R"}, "6.e.Y.Y.", 14},
       {"play on the spinner opens the arms uncounted", {"64", "44R", "41R"}, "6414YWYW", 7},
       {"a played arm counts", {"64", "44R", "41R", "43T"}, "6314YYYW", 10},

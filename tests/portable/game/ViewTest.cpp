@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ScreenBuilder.h"
+#include "tools/game/Game.h"
+#include "tools/game/RandomPlayer.h"
 #include "tools/game/View.h"
 
 namespace game {
@@ -38,6 +40,37 @@ TEST_F(ViewTest, OffTheTurnShowsNoColoursAndNoExactHand) {
   board.Lead(MakeTile(5, 5));
   const ScreenString expected = ScreenBuilder().Hand({"64", "..", "55", "32"}).Ends("f.f.", "....");
   EXPECT_EQ(RenderView(board, hand, false), expected);
+}
+
+// Plays at random and checks every view it is shown on its turn: the ends
+// flagged 'Y' add up to the board count handed over beside the board.
+class CountCheckingPlayer : public RandomPlayer {
+ public:
+  using RandomPlayer::RandomPlayer;
+  MoveList Choose(const Decision& d) override {
+    int sum = 0;
+    for (int k = 0; k < 4; ++k) {
+      const char end = d.view[POS_ENDS + k];
+      if (d.view[POS_END_COUNTED + k] != 'Y') continue;
+      sum += end >= 'a' ? 2 * (end - 'a') : end - '0';
+    }
+    if (sum != d.boardCount && mismatch.empty()) mismatch = d.view + " board " + std::to_string(d.boardCount);
+    ++views;
+    return RandomPlayer::Choose(d);
+  }
+  std::string mismatch;
+  int views = 0;
+};
+
+TEST(ViewInvariantTest, CountedEndsAddUpToTheBoardCount) {
+  CountCheckingPlayer a(1), b(2);
+  for (uint64_t seed = 1; seed <= 200; ++seed) {
+    Rng deals(seed);
+    PlayGame({&a, &b}, static_cast<int>(seed % 2), deals);
+  }
+  EXPECT_GT(a.views + b.views, 10000);
+  EXPECT_EQ(a.mismatch, "");
+  EXPECT_EQ(b.mismatch, "");
 }
 
 TEST(MoveListTest, LeadIsTheSlotAndAPlayIsEndThenSlot) {

@@ -1,0 +1,172 @@
+// The game's dialogs as windows of another process: found by title in any
+// case, and answered by a click on the button picture the setting chooses.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/Settings.h"
+#include "res/resource.h"
+#include "screen/BitmapPrimitives.h"
+#include "screen/GameScreen.h"
+#include "screen/InputPrimitives.h"
+#include "screen/ScreenState.h"
+#include "tests/win/TestWindowProcess.h"
+#include "tests/win/WinTestFiles.h"
+#include "tests/win/gamescreen/GamePictures.h"
+
+namespace {
+
+class GameDialogs : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetScreenState();
+    ResetSettings();
+  }
+  void TearDown() override {
+    ResetScreenState();
+    ResetSettings();
+  }
+};
+
+struct DialogFlags {
+  char playAgain, waiting, joining, missing, warning, extend;
+};
+
+DialogFlags ReadFlags(GameScreen& game) {
+  return {game.IsPlayAgain(), game.IsWaitingForPlayer(), game.IsJoiningPlayer(),
+          game.IsMissingPlayer(), game.IsWarning(), game.IsExtendTurnTime()};
+}
+
+std::string FlagText(const DialogFlags& f) {
+  return {f.playAgain, f.waiting, f.joining, f.missing, f.warning, f.extend};
+}
+
+TEST_F(GameDialogs, EachDialogIsSeenByItsTitleInAnyCaseWhileVisible) {
+  GameScreen game;
+  EXPECT_EQ(FlagText(ReadFlags(game)), "......");
+
+  const char* titles[] = {"Pogo - play again? - Kelvadi", "Kelvadi WAITING FOR PLAYER",
+                          "joining player (Kelvadi)", "Kelvadi Missing Player",
+                          "Kelvadi warning!", "Kelvadi: extend turn time now"};
+  std::vector<std::unique_ptr<TestWindowProcess>> dialogs;
+  int y = 200;
+  for (const char* title : titles) {
+    dialogs.push_back(std::make_unique<TestWindowProcess>(
+        std::string("--title \"") + title + "\" --rect 600 " + std::to_string(y) + " 220 90"));
+    y += 40;
+  }
+  for (auto& d : dialogs) ASSERT_NE(d->Window(), nullptr);
+  EXPECT_EQ(FlagText(ReadFlags(game)), "XXXXXX");
+}
+
+TEST_F(GameDialogs, HiddenAndMinimisedDialogsAreNotSeen) {
+  TestWindowProcess hidden("--title \"Joining Player\" --rect 600 200 220 90 --hidden");
+  TestWindowProcess minimised("--title \"Missing Player\" --rect 600 260 220 90 --minimised");
+  ASSERT_NE(hidden.Window(false), nullptr);
+  ASSERT_NE(minimised.Window(), nullptr);
+  GameScreen game;
+  EXPECT_EQ(game.IsJoiningPlayer(), '.');
+  EXPECT_EQ(game.IsMissingPlayer(), '.');
+}
+
+// A dialog showing the button to click and another answer picture beside it.
+struct AnswerCase {
+  const char* title;
+  void (*choose)();
+  void (GameScreen::*answer)();
+  WORD button;      // 0: no picture shows, nothing may be clicked
+  WORD distractor;
+};
+
+// Whether the window shows the picture on screen, within a few seconds.
+bool Shows(HWND window, WORD id) {
+  for (const DWORD start = GetTickCount(); GetTickCount() - start < 5000; WaitPumping(20)) {
+    CaptureWindow(window, ScreenState.CachedWindowBitmap);
+    POINT centre{};
+    if (FindResourceInClient(window, id, centre, false, false)) return true;
+  }
+  return false;
+}
+
+void NoSetting() {}
+void JoinAllow() { Settings.JoiningPlayer = true; }
+void JoinDeny() { Settings.JoiningPlayer = false; }
+void PlayRobot() { Settings.MissingPlayer = true; }
+void Wait() { Settings.MissingPlayer = false; }
+void Extend() { Settings.TimeExpired = true; }
+void NoExtend() { Settings.TimeExpired = false; }
+
+TEST_F(GameDialogs, AnswerClicksOnlyTheButtonTheSettingChooses) {
+  const AnswerCase rows[] = {
+      {"Play Again?", NoSetting, &GameScreen::AnswerPlayAgain, IDB_ANSWER_PLAY_AGAIN,
+       IDB_ANSWER_WAITING},
+      {"Waiting for Player", NoSetting, &GameScreen::AnswerWaitingForPlayer, IDB_ANSWER_WAITING,
+       IDB_ANSWER_PLAY_AGAIN},
+      {"Joining Player", JoinAllow, &GameScreen::AnswerJoiningPlayer, IDB_ANSWER_JOIN_ALLOW,
+       IDB_ANSWER_JOIN_DENY},
+      {"Joining Player", JoinDeny, &GameScreen::AnswerJoiningPlayer, IDB_ANSWER_JOIN_DENY,
+       IDB_ANSWER_JOIN_ALLOW},
+      {"Missing Player", PlayRobot, &GameScreen::AnswerMissingPlayer, IDB_ANSWER_PLAY_ROBOT,
+       IDB_ANSWER_WAIT},
+      {"Missing Player", Wait, &GameScreen::AnswerMissingPlayer, IDB_ANSWER_WAIT,
+       IDB_ANSWER_PLAY_ROBOT},
+      {"WARNING!", NoSetting, &GameScreen::AnswerWarning, IDB_ANSWER_WARNING, IDB_ANSWER_EXTEND},
+      {"Extend Turn Time", Extend, &GameScreen::AnswerExtendTurnTime, IDB_ANSWER_EXTEND,
+       IDB_ANSWER_NO_EXTEND},
+      {"Extend Turn Time", NoExtend, &GameScreen::AnswerExtendTurnTime, IDB_ANSWER_NO_EXTEND,
+       IDB_ANSWER_EXTEND},
+      // The chosen button is not on the dialog: nothing is clicked.
+      {"Joining Player", JoinAllow, &GameScreen::AnswerJoiningPlayer, 0, IDB_ANSWER_JOIN_DENY},
+  };
+  constexpr ColorRef kPanel = MakeColorRef(0xE4, 0xE4, 0xDC);
+  constexpr int kTop = 12, kButtonLeft = 14, kDistractorLeft = 110;
+  for (const AnswerCase& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.title << " button " << row.button);
+    CxImage face, picture;
+    MakeSolid(face, 200, 50, kPanel);
+    if (row.button) {
+      LoadPicture(row.button, picture);
+      ASSERT_TRUE(picture.IsValid()) << "picture " << row.button;
+      PastePicture(face, picture, kButtonLeft, kTop);
+    }
+    LoadPicture(row.distractor, picture);
+    ASSERT_TRUE(picture.IsValid()) << "picture " << row.distractor;
+    PastePicture(face, picture, kDistractorLeft, kTop);
+    TempFile bmp(".bmp"), log(".log");
+    WriteBmpFile(bmp.path(), face);
+    TestWindowProcess dialog(std::string("--title \"") + row.title + "\" --rect 520 300 260 130 --bitmap \"" +
+                             bmp.path() + "\" --log \"" + log.path() + "\"");
+    const HWND window = dialog.Window();
+    ASSERT_NE(window, nullptr);
+    SetCursorPos(1000, 900);  // off the dialog
+    ASSERT_TRUE(Shows(window, row.distractor)) << "the dialog is painted";
+
+    row.choose();
+    GameScreen game;
+    (game.*row.answer)();
+
+    std::vector<MouseLogLine> buttons;
+    WaitForMouseLog(log.path(), [&](const std::vector<MouseLogLine>& lines) {
+      buttons.clear();
+      for (const MouseLogLine& l : lines)
+        if (l.message != "MOUSEMOVE") buttons.push_back(l);
+      return buttons.size() >= 2;
+    }, row.button ? 5000 : 600);
+    if (!row.button) {
+      EXPECT_TRUE(buttons.empty());
+      continue;
+    }
+    const SIZE size = PictureSize(row.button);
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0].message, "LBUTTONDOWN");
+    EXPECT_EQ(buttons[1].message, "LBUTTONUP");
+    EXPECT_EQ(buttons[0].x, kButtonLeft + size.cx / 2);
+    EXPECT_EQ(buttons[0].y, kTop + size.cy / 2);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+// Finding the simulated game: the search walk, the found state, the banner
+// path, the windows that are not the game, the zoom reset and the held
+// button.
+#include "tests/win/gamescreen_sim/SimulatedGame.h"
+
+#include <memory>
+
+#include "screen/InputMath.h"
+#include "screen/LocationRules.h"
+#include "tests/win/TestWindowProcess.h"
+
+namespace {
+
+class Location : public SimulatedGame {
+ protected:
+  // A scene with the anchor at (x, y) of the window.
+  void ShowAt(int x, int y, const std::string& scene = "") {
+    ASSERT_TRUE(Send("position text " + scene));
+    ASSERT_TRUE(Send("place " + std::to_string(x) + " " + std::to_string(y)));
+    Settle();
+  }
+  bool AnchorIsTheTruth(const GameScreen& game) {
+    const POINT truth = Truth().anchor;
+    return game.Anchor().x == truth.x && game.Anchor().y == truth.y;
+  }
+};
+
+// The 1024 x 768 window's parts: anchors that only one search region holds.
+TEST_F(Location, FoundFromEveryRegionAfterTheCallsTheWalkNeeds) {
+  const struct {
+    int region, x, y;
+  } rows[] = {
+      {1, 256, 192}, {2, 768, 192}, {3, 256, 576},
+      {4, 768, 576}, {5, 512, 192}, {6, 256, 384},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "region " << row.region);
+    ShowAt(row.x, row.y);
+    ResetScreenState();
+    GameScreen game;
+    EXPECT_EQ(Locate(game), row.region);
+    EXPECT_EQ(ScreenState.SearchRegion, row.region);
+    EXPECT_TRUE(AnchorIsTheTruth(game));
+    EXPECT_EQ(game.Window(), window_);
+  }
+}
+
+TEST_F(Location, FoundGameStaysFoundCallAfterCallAndFollowsSmallMoves) {
+  ShowAt(600, 450);
+  GameScreen game;
+  ASSERT_GT(Locate(game), 0);
+  for (int call = 0; call < 20; ++call) {
+    ASSERT_TRUE(game.FindGame()) << "call " << call;
+    EXPECT_EQ(ScreenState.SearchRegion, SEARCH_REGION_BOX);
+  }
+  EXPECT_EQ(ScreenState.CachedGameWindow, window_);
+  // Within the 50 x 50 box around the last match, the next call finds it.
+  ASSERT_TRUE(Send("place 620 430"));
+  Settle();
+  EXPECT_TRUE(game.FindGame());
+  EXPECT_TRUE(AnchorIsTheTruth(game));
+  // Further away it is lost, then found again from the quarters.
+  ASSERT_TRUE(Send("place 300 200"));
+  Settle();
+  EXPECT_FALSE(game.FindGame());
+  EXPECT_FALSE(game.IsFound());
+  EXPECT_EQ(Locate(game), 1);
+  EXPECT_TRUE(AnchorIsTheTruth(game));
+}
+
+TEST_F(Location, ResizeSearchesFromTheQuartersAgain) {
+  ShowAt(768, 576);  // lower right quarter only
+  GameScreen game;
+  ASSERT_EQ(Locate(game), 4);
+  ASSERT_TRUE(game.FindGame());
+  ASSERT_TRUE(Send("window 40 40 1025 768"));
+  Settle();
+  EXPECT_EQ(Locate(game), 4);
+  EXPECT_EQ(ScreenState.SearchRegion, 4);
+}
+
+TEST_F(Location, BannerGivesTheAnchorAndTheLeftThirdRule) {
+  const std::string banner = "gameover=1 tokens=20 banner=1";
+  const struct {
+    int x;
+    bool leftThird;
+  } rows[] = {{300, true}, {340, true}, {341, false}, {700, false}};  // 1024 / 3 = 341
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "x " << row.x);
+    ShowAt(row.x, 500, banner);
+    ResetScreenState();
+    GameScreen game;
+    ASSERT_GT(Locate(game), 0);
+    EXPECT_TRUE(AnchorIsTheTruth(game));
+    EXPECT_EQ(ScreenState.GameInLeftThird, row.leftThird);
+    EXPECT_EQ(ScreenState.MatchTolerance, 0);
+    // Found through the banner, it is found again through it.
+    EXPECT_TRUE(game.FindGame());
+  }
+  // The plain anchor never sets the rule.
+  ShowAt(300, 500);
+  ResetScreenState();
+  GameScreen game;
+  ASSERT_GT(Locate(game), 0);
+  EXPECT_FALSE(ScreenState.GameInLeftThird);
+}
+
+TEST_F(Location, BannerFailingACheckFallsBackToThePlainAnchor) {
+  for (const char* decoy : {"nodark", "noorange"}) {
+    SCOPED_TRACE(decoy);
+    ShowAt(300, 500, std::string("decoy=") + decoy);
+    ResetScreenState();
+    GameScreen game;
+    ASSERT_GT(Locate(game), 0);
+    EXPECT_TRUE(AnchorIsTheTruth(game));
+    EXPECT_FALSE(ScreenState.GameInLeftThird);
+    EXPECT_EQ(ScreenState.MatchTolerance, 0);
+  }
+}
+
+TEST_F(Location, NotFoundWhenTheWindowCannotBeTheGame) {
+  ShowAt(600, 450);
+  const struct {
+    const char* name;
+    const char* command;
+  } rows[] = {
+      {"minimised", "minimise"},
+      {"hidden", "hide"},
+      {"too small", "window 40 40 450 768"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ResetScreenState();
+    ASSERT_TRUE(Send(row.command));
+    WaitPumping(100);
+    GameScreen game;
+    EXPECT_EQ(Locate(game), 0);
+    EXPECT_EQ(game.ReadScreen(), BlankScreenString);
+    ASSERT_TRUE(Send("restore"));
+    ASSERT_TRUE(Send("show"));
+    ASSERT_TRUE(Send("window 40 40 1024 768"));
+    ASSERT_TRUE(Send("raise"));
+    Settle();
+  }
+  // The program's own window is never the game.
+  ResetScreenState();
+  ScreenState.MainWindow = window_;
+  GameScreen own;
+  EXPECT_EQ(Locate(own), 0);
+  EXPECT_NE(own.Window(), window_);
+
+  // A game already found and cached is lost when its window goes.
+  GameScreen game;
+  ResetScreenState();
+  ASSERT_GT(Locate(game), 0);
+  ASSERT_TRUE(game.FindGame());
+  ASSERT_TRUE(Send("minimise"));
+  WaitPumping(100);
+  EXPECT_FALSE(game.FindGame());
+  ASSERT_TRUE(Send("restore"));
+}
+
+TEST_F(Location, CoveredBeforeItIsCachedTheGameIsNotFound) {
+  ShowAt(600, 450);
+  GameScreen game;
+  ASSERT_GT(Locate(game), 0);  // found, not yet confirmed by the anchor's window
+  const RECT truth = Truth().window;
+  const int x = truth.left + 600 - 100, y = truth.top + 450 - 100;
+  // A window too small to be a candidate, over the anchor.
+  TestWindowProcess cover("--title \"Kelvadi cover\" --rect " + std::to_string(x) + " " +
+                          std::to_string(y) + " 200 200");
+  ASSERT_NE(cover.Window(), nullptr);
+  WaitPumping(200);
+  EXPECT_FALSE(game.FindGame());
+  EXPECT_EQ(ScreenState.CachedGameWindow, nullptr);
+  for (int call = 0; call < 7; ++call) EXPECT_FALSE(game.FindGame());
+  cover.End();
+  Settle();
+  EXPECT_GT(Locate(game), 0);
+}
+
+TEST_F(Location, HeldPrimaryButtonChangesNothing) {
+  ShowAt(600, 450, "hand=" + SceneHand({"65", "43"}) + " ends=3.4. colors=Y.Y. turn=1");
+  GameScreen game;
+  ASSERT_GT(Locate(game), 0);
+  const std::string first = game.ReadScreen();
+  ASSERT_EQ(first.size(), 102u);
+  const RECT truth = Truth().window;
+  // Presses where nothing takes the click: the desktop beside the game window.
+  const auto hold = [&] {
+    SetCursorPos(truth.right + 100, truth.bottom + 100);
+    WaitPumping(100);
+    SendMouseButtons(MOUSE_LEFT_DOWN);
+    WaitPumping(50);
+  };
+  struct Release {
+    ~Release() { SendMouseButtons(MOUSE_LEFT_UP); }
+  } release;
+
+  // Held at the call after the first reading: no hand was saved yet.
+  hold();
+  ASSERT_TRUE(IsMouseButtonDown(BUTTON_PRIMARY));
+  const std::string heldFirst = game.ReadScreen();
+  EXPECT_EQ(heldFirst, std::string(36, '.') + first.substr(36));
+  SendMouseButtons(MOUSE_LEFT_UP);
+  WaitPumping(50);
+
+  game.ReadScreen();
+  const std::string before = game.ReadScreen();
+  const HGDIOBJ capture = ScreenState.CachedWindowBitmap.GetSafeHandle();
+  ASSERT_TRUE(Send("set hand=" + SceneHand({"11"})));
+  ASSERT_TRUE(Send("place 300 200"));
+  Settle();
+  hold();
+  ASSERT_TRUE(IsMouseButtonDown(BUTTON_PRIMARY));
+  EXPECT_TRUE(game.FindGame());
+  EXPECT_EQ(ScreenState.CachedWindowBitmap.GetSafeHandle(), capture) << "no new capture";
+  EXPECT_EQ(game.ReadScreen(), before) << "the saved hand, the rest from the same capture";
+}
+
+// Ctrl+0 reaches a browser game window once, 3 s after it became the game
+// window, at a call made while it is in the foreground; other classes never
+// get it.
+std::vector<std::string> KeyLines(GameSim& sim) {
+  std::vector<std::string> keys;
+  for (const std::string& line : sim.Log())
+    if (line.rfind("key", 0) == 0) keys.push_back(line);
+  return keys;
+}
+
+TEST_F(Location, ZoomResetOnceAfterThreeSecondsForABrowserOnly) {
+  ShowAt(600, 450);
+  ASSERT_TRUE(Send("zoom 150"));
+  Settle();
+  GameScreen game;
+  const DWORD start = GetTickCount();
+  bool found = false;
+  DWORD foundAfter = 0;
+  while (GetTickCount() - start < 5000) {
+    if (game.FindGame() && !found) {
+      found = true;
+      foundAfter = GetTickCount() - start;
+    }
+    WaitPumping(50);
+  }
+  EXPECT_TRUE(found) << "the game drawn at 100 % again after Ctrl+0";
+  EXPECT_GE(foundAfter, 3000u);
+  const std::vector<std::string> keys = KeyLines(Sim());
+  EXPECT_EQ(keys.size(), 4u) << "Ctrl down, 0 down, 0 up, Ctrl up, once";
+
+  // Another class: never a key.
+  GameSim other("--rect 60 60 1024 768 --class KelvadiNotABrowser --zoom 150");
+  ASSERT_TRUE(other.Ready());
+  ASSERT_TRUE(other.Ok("raise"));
+  ResetScreenState();
+  GameScreen second;
+  for (const DWORD begin = GetTickCount(); GetTickCount() - begin < 4000;) {
+    EXPECT_FALSE(second.FindGame());
+    WaitPumping(50);
+  }
+  EXPECT_FALSE(ScreenState.ZoomResetPending) << "the reset was due and passed";
+  EXPECT_TRUE(KeyLines(other).empty());
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#pragma once
+// A fixture around one simulated game window for a whole test suite: every
+// test starts from the default window and scene, with the screen reader's,
+// settings' and play flags' process-wide state reset.
+// First: the simulator's client brings winsock2.h before windows.h.
+#include "tools/readcheck/GameReading.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/PlayFlags.h"
+#include "framework/Settings.h"
+#include "screen/BitmapPrimitives.h"
+#include "screen/CxImage.h"
+#include "screen/ScreenState.h"
+
+class SimulatedGame : public testing::Test {
+ protected:
+  static constexpr RECT kWindow{40, 40, 40 + 1024, 40 + 768};
+
+  static void SetUpTestSuite() { sim_ = new GameSim("--rect 40 40 1024 768"); }
+  static void TearDownTestSuite() {
+    delete sim_;
+    sim_ = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(sim_->Ready()) << "kelvadi-gamesim.exe does not answer";
+    window_ = sim_->Window();
+    ASSERT_NE(window_, nullptr);
+    ResetScreenState();
+    ResetSettings();
+    ResetPlayFlags();
+    ASSERT_TRUE(Send("restore"));
+    ASSERT_TRUE(Send("show"));
+    ASSERT_TRUE(Send("window 40 40 1024 768"));
+    ASSERT_TRUE(Send("zoom 100"));
+    ASSERT_TRUE(Send("position text"));
+    ASSERT_TRUE(Send("log clear"));
+    ASSERT_TRUE(Send("raise"));
+  }
+  void TearDown() override {
+    ResetScreenState();
+    ResetSettings();
+    ResetPlayFlags();
+  }
+
+  // One command; a refusal fails the test.
+  bool Send(const std::string& command) {
+    const GameSim::Reply reply = sim_->Send(command);
+    EXPECT_TRUE(reply.ok) << command << ": " << reply.error;
+    return reply.ok;
+  }
+  GameSim& Sim() { return *sim_; }
+  GameSim::Truth Truth() { return sim_->GetTruth(); }
+
+  // Waits until two captures of the window 30 ms apart are the same, so that
+  // what a test reads is what the simulator was told to show.
+  void Settle(DWORD timeoutMs = 2000) {
+    const DWORD start = GetTickCount();
+    std::vector<std::uint8_t> last = CapturePixels();
+    while (GetTickCount() - start < timeoutMs) {
+      WaitPumping(30);
+      std::vector<std::uint8_t> now = CapturePixels();
+      if (now == last) return;
+      last = std::move(now);
+    }
+  }
+
+  // The number of FindGame calls until the game is found (1-maxCalls), or 0.
+  static int Locate(GameScreen& game, int maxCalls = 7) {
+    for (int call = 1; call <= maxCalls; ++call)
+      if (game.FindGame()) return call;
+    return 0;
+  }
+
+  static inline GameSim* sim_ = nullptr;
+  HWND window_ = nullptr;
+
+ private:
+  std::vector<std::uint8_t> CapturePixels() {
+    CBitmap capture;
+    CaptureWindow(window_, capture);
+    CxImage image;
+    if (!image.CreateFromHBITMAP(capture)) return {};
+    return {image.GetDIB(), image.GetDIB() + image.GetDIBSize()};
+  }
+};
+
+// A hand of the scene: the tiles into slots 0, 1, 2 ... ("..": a gap), the
+// rest empty; 36 characters.
+inline std::string SceneHand(std::initializer_list<const char*> tiles) {
+  std::string hand;
+  for (const char* t : tiles) hand += t;
+  hand.resize(2 * HAND_SLOT_COUNT, '.');
+  return hand;
+}

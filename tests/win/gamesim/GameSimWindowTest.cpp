@@ -1,0 +1,299 @@
+// The simulated game as a real window: a browser window that shows exactly
+// the scene its truth describes, the game's dialogs as windows of their own,
+// the window states the channel asks for, the zoom reset by Ctrl+0 typed
+// into it, and screenshots.
+// The client first: it brings winsock2.h, which must come before windows.h.
+#include "tools/gamesim/GameSimClient.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "res/resource.h"
+#include "screen/WindowDiscovery.h"
+#include "tests/portable/gamesim/RuleReader.h"
+#include "tests/win/skin/PixelReading.h"
+#include "tools/art/BmpFile.h"
+#include "tools/gamesim/DialogArt.h"
+#include "tools/gamesim/Layout.h"
+#include "tools/gamesim/Truth.h"
+
+namespace {
+
+using gamesim_test::RuleReader;
+
+bool WaitFor(const std::function<bool()>& done, DWORD timeoutMs = 5000) {
+  for (DWORD waited = 0;; waited += 20) {
+    if (done()) return true;
+    if (waited >= timeoutMs) return false;
+    Sleep(20);
+  }
+}
+
+RECT Outer(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return r;
+}
+
+// The scene the simulator holds now.
+gamesim::Scene SceneOf(GameSim& sim) {
+  gamesim::Scene scene;
+  const GameSim::Reply reply = sim.Send("scene");
+  EXPECT_TRUE(reply.ok && reply.lines.size() == 1);
+  if (!reply.lines.empty()) {
+    EXPECT_EQ(gamesim::ApplyKeys(scene, reply.lines[0]), "");
+  }
+  return scene;
+}
+
+// What the window must show: the scene painted by the simulator's own
+// painter at the truth's anchor, window size and zoom.
+Canvas Expected(GameSim& sim, int zoom = 100) {
+  const GameSim::Truth t = sim.GetTruth();
+  return gamesim::RenderWindow(t.window.right - t.window.left, t.window.bottom - t.window.top, SceneOf(sim),
+                               {t.anchor.x, t.anchor.y}, zoom);
+}
+
+// Waits until the window shows the picture (it paints after the reply).
+bool Shows(HWND window, const Canvas& expected) {
+  return WaitFor([&] { return CaptureScreen(Outer(window)).pixels == expected.pixels; });
+}
+
+std::string CurrentFolder() {
+  char folder[MAX_PATH] = {};
+  GetCurrentDirectoryA(MAX_PATH, folder);
+  return folder;
+}
+
+class GameSimWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { sim_ = new GameSim("--rect 200 100 1100 800"); }
+  static void TearDownTestSuite() {
+    delete sim_;
+    sim_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(sim_->Ready());
+    window_ = sim_->Window();
+    ASSERT_NE(window_, nullptr);
+    ASSERT_TRUE(sim_->Ok("window 200 100 1100 800"));
+    ASSERT_TRUE(sim_->Ok("position text"));
+  }
+
+  static GameSim* sim_;
+  HWND window_ = nullptr;
+};
+
+GameSim* GameSimWindowTest::sim_ = nullptr;
+
+TEST_F(GameSimWindowTest, IsABrowserWindowOfItsSizeAndTitleThatTheProgramWouldPick) {
+  char name[128] = {}, title[256] = {};
+  GetClassNameA(window_, name, sizeof name);
+  GetWindowTextA(window_, title, sizeof title);
+  EXPECT_STREQ(name, "Chrome_WidgetWin_1");
+  EXPECT_STREQ(title, "Super Dominoes - Pogo.com - Chromium");
+  const RECT r = Outer(window_);
+  EXPECT_EQ(r.left, 200);
+  EXPECT_EQ(r.top, 100);
+  EXPECT_EQ(r.right - r.left, 1100);
+  EXPECT_EQ(r.bottom - r.top, 800);
+  RECT client{};
+  GetClientRect(window_, &client);
+  EXPECT_EQ(client.right, 1100) << "the whole outer rectangle is page";
+  CandidateList candidates;
+  ListCandidateWindows(candidates);
+  EXPECT_NE(std::find(candidates.begin(), candidates.end(), window_), candidates.end());
+}
+
+TEST_F(GameSimWindowTest, ShowsExactlyTheSceneItsTruthDescribes) {
+  for (const std::string command : {"position seed 11", "position seed 12", "position seed 13",
+                                    "position text hand=665544332211006655443322110066554433 ends=6e4b "
+                                    "colors=YWYY turn=1 lead=40 counts=17,21"}) {
+    ASSERT_TRUE(sim_->Ok(command));
+    ASSERT_TRUE(sim_->Ok("set dialogs=-"));  // dialog windows may stand over the window
+    const Canvas expected = Expected(*sim_);
+    ASSERT_TRUE(Shows(window_, expected)) << command;
+    // The rules read the window as the truth says.
+    const Canvas shown = CaptureScreen(Outer(window_));
+    const RuleReader read(shown);
+    const GameSim::Truth truth = sim_->GetTruth();
+    gamesim::Point anchor;
+    ASSERT_TRUE(read.Locate(anchor)) << command;
+    EXPECT_EQ(anchor, (gamesim::Point{truth.anchor.x, truth.anchor.y})) << command;
+    EXPECT_EQ(read.Screen(anchor, "...", '.', '.', '.'), truth.screen) << command;
+    EXPECT_EQ(read.Scores(anchor, truth.screen[POS_COUNT_ROW]), std::make_pair(truth.opponentCount, truth.boardCount));
+  }
+  const GameSim::Reply bad = sim_->Send("set ends=1... hand=7");
+  EXPECT_FALSE(bad.ok);
+  EXPECT_EQ(bad.error, "bad value in 'hand=7'");
+  EXPECT_EQ(SceneOf(*sim_).ends, "6e4b") << "a bad word changes nothing";
+  EXPECT_EQ(sim_->Send("fly away").error, "unknown command 'fly'");
+}
+
+TEST_F(GameSimWindowTest, DialogsAreWindowsWithTheirTitlesAndAnswerButtons) {
+  const RECT game = Outer(window_);
+  const GameSim::Truth truth = sim_->GetTruth();
+  const RECT area = {game.left + truth.anchor.x + layout::kGameArea.left, game.top + truth.anchor.y - 440,
+                     game.left + truth.anchor.x + 217, game.top + truth.anchor.y + 87};
+  const int answers[] = {IDB_ANSWER_PLAY_AGAIN, IDB_ANSWER_WAITING, IDB_ANSWER_JOIN_ALLOW, IDB_ANSWER_JOIN_DENY,
+                         IDB_ANSWER_PLAY_ROBOT, IDB_ANSWER_WAIT,    IDB_ANSWER_WARNING,   IDB_ANSWER_EXTEND,
+                         IDB_ANSWER_NO_EXTEND};
+  for (const gamesim::DialogInfo& d : gamesim::Dialogs()) {
+    ASSERT_TRUE(sim_->Ok(std::string("dialog ") + d.name + " on"));
+    HWND dialog = sim_->WindowTitled(d.title);
+    ASSERT_NE(dialog, nullptr) << d.title;
+    EXPECT_EQ(FindTitledWindow(d.title, false, true, false), dialog) << "found as the program finds a game dialog";
+    const RECT r = Outer(dialog);
+    EXPECT_TRUE(r.right - r.left < 451 || r.bottom - r.top < 401) << "never a candidate for the game window";
+    RECT overlap{};
+    EXPECT_FALSE(IntersectRect(&overlap, &r, &area)) << d.title << " stands clear of the game area";
+
+    std::vector<int> shown;
+    for (const gamesim::DialogButton& b : gamesim::DialogButtons(d.dialog)) shown.push_back(b.id);
+    const Canvas client = gamesim::DrawDialogClient(d.dialog);
+    ASSERT_TRUE(WaitFor([&] { return CaptureClient(dialog).pixels == client.pixels; })) << d.title;
+    const Canvas captured = CaptureClient(dialog);
+    const RuleReader read(captured);
+    for (int id : answers) {
+      const bool expected = std::find(shown.begin(), shown.end(), id) != shown.end();
+      EXPECT_EQ(read.Find(id, 0, 0, captured.width - 1, captured.height - 1, 0), expected) << d.title << " " << id;
+    }
+    const int flags[] = {POS_PLAY_AGAIN, POS_WAITING_FOR_PLAYER, POS_JOINING_PLAYER, POS_MISSING_PLAYER, POS_WARNING,
+                         POS_EXTEND_TURN_TIME};
+    EXPECT_EQ(sim_->GetTruth().screen[static_cast<size_t>(flags[static_cast<int>(d.dialog)])], 'X') << d.title;
+    ASSERT_TRUE(sim_->Ok(std::string("dialog ") + d.name + " off"));
+    EXPECT_TRUE(WaitFor([&] { return sim_->WindowTitled(d.title, 0) == nullptr; })) << d.title;
+  }
+  EXPECT_EQ(sim_->Send("dialog nobody on").error, "no dialog 'nobody'");
+}
+
+TEST_F(GameSimWindowTest, HidesMinimisesRestoresResizesAndRaises) {
+  ASSERT_TRUE(sim_->Ok("hide"));
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(window_); }));
+  ASSERT_TRUE(sim_->Ok("show"));
+  EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(window_) != 0; }));
+  ASSERT_TRUE(sim_->Ok("minimise"));
+  EXPECT_TRUE(WaitFor([&] { return IsIconic(window_) != 0; }));
+  CandidateList candidates;
+  ListCandidateWindows(candidates);
+  EXPECT_EQ(std::find(candidates.begin(), candidates.end(), window_), candidates.end());
+  ASSERT_TRUE(sim_->Ok("restore"));
+  EXPECT_TRUE(WaitFor([&] { return !IsIconic(window_); }));
+
+  ASSERT_TRUE(sim_->Ok("window 240 130 1250 870"));
+  ASSERT_TRUE(sim_->Ok("place 700 560"));
+  const RECT r = Outer(window_);
+  EXPECT_EQ(r.left, 240);
+  EXPECT_EQ(r.right - r.left, 1250);
+  EXPECT_EQ(r.bottom - r.top, 870);
+  const GameSim::Truth t = sim_->GetTruth();
+  EXPECT_EQ(t.window.left, 240);
+  EXPECT_EQ(t.window.bottom, 130 + 870);
+  EXPECT_EQ(t.anchor.x, 700);
+  EXPECT_TRUE(Shows(window_, Expected(*sim_))) << "painted at its new size, the game at its new place";
+  EXPECT_FALSE(sim_->Ok("window 0 0 0 10"));
+
+  ASSERT_TRUE(sim_->Ok("raise"));
+  EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == window_; }));
+}
+
+TEST_F(GameSimWindowTest, ScreenshotsAreTheWindowAsShown) {
+  ASSERT_TRUE(sim_->Ok("position seed 21"));
+  ASSERT_TRUE(sim_->Ok("set dialogs=-"));
+  const Canvas expected = Expected(*sim_);
+  ASSERT_TRUE(Shows(window_, expected));
+  const std::string path = CurrentFolder() + "\\kelvadi_gamesim_check.bmp";
+  ASSERT_TRUE(sim_->Ok("screenshot " + path));
+  HBITMAP file = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+  ASSERT_NE(file, nullptr);
+  BITMAP info{};
+  GetObjectA(file, sizeof info, &info);
+  EXPECT_EQ(info.bmBitsPixel, 24);
+  EXPECT_TRUE(ReadBitmap(file).pixels == expected.pixels);
+  DeleteObject(file);
+  DeleteFileA(path.c_str());
+  EXPECT_EQ(sim_->Send("screenshot Z:\\no\\such\\folder\\x.bmp").error, "cannot write Z:\\no\\such\\folder\\x.bmp");
+}
+
+// Screenshots for people, beside the other screenshots of the Windows tests
+// (the build turns them into PNGs).
+TEST_F(GameSimWindowTest, SavesScreenshotsOfThreePositions) {
+  const struct {
+    const char* name;
+    std::string scene;
+  } shots[] = {
+      {"kelvadi_gamesim_midgame",
+       "hand=6541..3322..6030..00..52......44.... side=....53 lead=40 ends=3162 colors=YYYW turn=1 counts=9,10 "
+       "row=U marks=small"},
+      {"kelvadi_gamesim_gameover",
+       "hand=..........................12........ ends=3..6 colors=Y.Y. gameover=1 tokens=145 win=1 counts=0,9 "
+       "buttons=49"},
+      {"kelvadi_gamesim_joining",
+       "hand=6642315500..........11.............. ends=5.6. colors=Y.Y. counts=7,11 dialogs=joining"},
+  };
+  ASSERT_TRUE(sim_->Ok("window 100 60 1500 780"));
+  ASSERT_TRUE(sim_->Ok("place 600 520"));
+  for (const auto& shot : shots) {
+    ASSERT_TRUE(sim_->Ok("position text " + shot.scene));
+    gamesim::Scene scene;
+    ASSERT_EQ(gamesim::ApplyKeys(scene, shot.scene), "");
+    ASSERT_TRUE(sim_->Ok("raise"));
+    for (gamesim::Dialog d : scene.dialogs) {
+      HWND dialog = nullptr;
+      const Canvas client = gamesim::DrawDialogClient(d);
+      ASSERT_TRUE(WaitFor([&] {
+        dialog = sim_->WindowTitled(gamesim::Dialogs()[static_cast<size_t>(d)].title, 0);
+        return dialog && CaptureClient(dialog).pixels == client.pixels;
+      }));
+    }
+    if (scene.dialogs.empty()) {
+      ASSERT_TRUE(Shows(window_, Expected(*sim_)));
+    }
+    EXPECT_TRUE(sim_->Ok("screenshot " + CurrentFolder() + "\\" + shot.name + ".bmp")) << shot.name;
+  }
+}
+
+// Started zoomed, the game shows nowhere at its natural size until Ctrl+0 is
+// typed into the window; the window logs the keys.
+TEST(GameSimZoomTest, Ctrl0TypedIntoTheWindowResetsTheZoom) {
+  GameSim sim("--rect 180 90 1000 720 --zoom 125");
+  ASSERT_TRUE(sim.Ready());
+  HWND window = sim.Window();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(sim.Ok("position text hand=6543" + std::string(32, '.')));
+  ASSERT_TRUE(Shows(window, Expected(sim, 125)));
+  gamesim::Point anchor;
+  {
+    const Canvas zoomed = CaptureScreen(Outer(window));
+    EXPECT_FALSE(RuleReader(zoomed).Locate(anchor)) << "nothing at the natural size while zoomed";
+  }
+  ASSERT_TRUE(sim.Ok("raise"));
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == window; }));
+  ASSERT_TRUE(sim.Ok("log clear"));
+  for (const auto& [key, up] : {std::pair<WORD, bool>{VK_CONTROL, false}, {'0', false}, {'0', true}, {VK_CONTROL, true}}) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    ASSERT_EQ(SendInput(1, &input, sizeof input), 1u);
+  }
+  std::vector<std::string> log;
+  ASSERT_TRUE(WaitFor([&] {
+    log = sim.Log();
+    return log.size() >= 5;
+  })) << log.size();
+  const char* expected[] = {"key down 17", "key down 48", "zoom 100", "key up 48", "key up 17"};
+  for (size_t i = 0; i < 5; ++i) EXPECT_NE(log[i].find(expected[i]), std::string::npos) << log[i];
+  EXPECT_NE(sim.Send("truth").lines.back().find("zoom 100"), std::string::npos);
+  ASSERT_TRUE(Shows(window, Expected(sim)));
+  const Canvas natural = CaptureScreen(Outer(window));
+  ASSERT_TRUE(RuleReader(natural).Locate(anchor));
+  EXPECT_EQ(anchor, (gamesim::Point{sim.GetTruth().anchor.x, sim.GetTruth().anchor.y}));
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "tools/gamesim/GameWindow.h"
+
+#include "platform/Dc.h"
+#include "platform/GdiObjects.h"
+#include "screen/BitmapPrimitives.h"
+#include "screen/CxImage.h"
+#include "tools/art/BmpFile.h"
+#include "tools/gamesim/CanvasBlit.h"
+
+namespace {
+
+constexpr UINT_PTR kLifetimeTimer = 1;
+
+gamesim::Point StartAnchor(const gamesim::SimOptions& o) {
+  return o.anchorGiven ? o.anchor : gamesim::CentredAnchor(o.rect.width, o.rect.height);
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const gamesim::SimOptions& options)
+    : options_(options), controller_(*this, StartAnchor(options), options.zoom), start_(GetTickCount()) {}
+
+bool GameWindow::Open() {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  wc.lpszClassName = options_.className.c_str();
+  if (!RegisterClassA(&wc)) return false;
+  // Borderless, as a browser that draws its own frame: the window's outer
+  // rectangle is all page.
+  const gamesim::WindowRect& r = options_.rect;
+  HWND hwnd = CreateWindowExA(0, options_.className.c_str(), options_.title.c_str(), WS_POPUP, r.x, r.y, r.width,
+                              r.height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  if (!hwnd || !SubclassWindow(hwnd)) return false;
+  SetTimer(kLifetimeTimer, static_cast<UINT>(options_.lifetimeSeconds) * 1000);
+  Render();
+  ShowWindow(SW_SHOW);
+  UpdateWindow();
+  Changed();
+  return true;
+}
+
+gamesim::WindowRect GameWindow::Rect() const {
+  const RECT r = GetWindowRect();
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+void GameWindow::Move(const gamesim::WindowRect& r) { MoveWindow(r.x, r.y, r.width, r.height, TRUE); }
+
+void GameWindow::Show(gamesim::ShowCommand command) {
+  switch (command) {
+    case gamesim::ShowCommand::Show: ShowWindow(SW_SHOW); break;
+    case gamesim::ShowCommand::Hide: ShowWindow(SW_HIDE); break;
+    case gamesim::ShowCommand::Minimise: ShowWindow(SW_MINIMIZE); break;
+    case gamesim::ShowCommand::Restore: ShowWindow(SW_RESTORE); break;
+    case gamesim::ShowCommand::Raise:
+      SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+      SetForegroundWindow(m_hWnd);
+      SetFocus(m_hWnd);
+      break;
+  }
+}
+
+void GameWindow::Render() {
+  const RECT client = GetClientRect();
+  frame_ = gamesim::RenderWindow(client.right, client.bottom, controller_.GetScene(), controller_.Anchor(),
+                                 controller_.Zoom());
+}
+
+void GameWindow::Changed() {
+  Render();
+  Invalidate(FALSE);
+  dialogs_.Sync(controller_.GetScene().dialogs, m_hWnd, controller_.Anchor());
+}
+
+bool GameWindow::Screenshot(const std::string& path) {
+  const RECT r = GetWindowRect();
+  CBitmap capture;
+  if (!CaptureScreenRect(GetDesktopWindow(), {r.left, r.top, r.right - 1, r.bottom - 1}, capture, false))
+    return false;
+  CxImage image;
+  if (!image.CreateFromHBITMAP(capture)) return false;
+  Canvas canvas(static_cast<int>(image.GetWidth()), static_cast<int>(image.GetHeight()));
+  for (int y = 0; y < canvas.height; ++y) {
+    for (int x = 0; x < canvas.width; ++x) {
+      const CxRgbQuad q = image.GetPixelColor(x, canvas.height - 1 - y);
+      canvas.Set(x, y, (static_cast<Rgb>(q.rgbRed) << 16) | (q.rgbGreen << 8) | q.rgbBlue);
+    }
+  }
+  return WriteBmp(path, canvas);
+}
+
+void GameWindow::Quit() { PostMessage(WM_CLOSE); }
+
+LRESULT GameWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case kCommandMessage: {
+      auto* request = reinterpret_cast<CommandRequest*>(lParam);
+      request->reply = controller_.Handle(request->line).Text();
+      return 1;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      controller_.Key(msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN, static_cast<int>(wParam), Now());
+      return 0;
+    default:
+      return CWnd::WindowProc(msg, wParam, lParam);
+  }
+}
+
+void GameWindow::OnPaint() {
+  CPaintDC dc(this);
+  BlitCanvas(dc, frame_, 0, 0);
+}
+
+void GameWindow::OnSize(UINT type, int cx, int cy) {
+  if (type != SIZE_MINIMIZED && (cx != frame_.width || cy != frame_.height)) {
+    Render();
+    Invalidate(FALSE);
+  }
+  CWnd::OnSize(type, cx, cy);
+}
+
+void GameWindow::OnTimer(UINT_PTR id) {
+  if (id == kLifetimeTimer) DestroyWindow(m_hWnd);
+}
+
+void GameWindow::OnDestroy() {
+  dialogs_.CloseAll();
+  PostQuitMessage(0);
+  CWnd::OnDestroy();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The simulated game's window (Windows): a borderless top-level window of a
+// browser's class that shows the scene the controller holds, reports the
+// keys it receives, runs the control channel's commands on its own thread
+// and keeps the game's dialog windows beside it.
+#include <windows.h>
+
+#include <string>
+
+#include "platform/Wnd.h"
+#include "tools/art/Canvas.h"
+#include "tools/gamesim/DialogWindows.h"
+#include "tools/gamesim/SimController.h"
+#include "tools/gamesim/SimOptions.h"
+
+// A command line from the control channel's thread, sent to the window with
+// SendMessage so that it runs on the window's thread; the reply comes back in it.
+inline constexpr UINT kCommandMessage = WM_APP + 1;
+struct CommandRequest {
+  std::string line;
+  std::string reply;
+};
+
+class GameWindow : public CWnd, public gamesim::SimWindow {
+ public:
+  explicit GameWindow(const gamesim::SimOptions& options);
+  // Registers the class, opens and shows the window.
+  bool Open();
+
+  gamesim::WindowRect Rect() const override;
+  void Move(const gamesim::WindowRect& rect) override;
+  void Show(gamesim::ShowCommand command) override;
+  void Changed() override;
+  bool Screenshot(const std::string& path) override;
+  void Quit() override;
+
+ protected:
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+  void OnPaint() override;
+  BOOL OnEraseBkgnd(HDC) override { return TRUE; }
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnTimer(UINT_PTR id) override;
+  void OnDestroy() override;
+
+ private:
+  void Render();
+  std::uint32_t Now() const { return GetTickCount() - start_; }
+
+  gamesim::SimOptions options_;
+  gamesim::SimController controller_;
+  Canvas frame_{0, 0};
+  DialogWindows dialogs_;
+  DWORD start_;
+};
