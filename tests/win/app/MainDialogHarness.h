@@ -28,6 +28,8 @@ class MainDialogHarness : public CBaseTemplateDlg {
   std::string tickerUrl = "http://127.0.0.1:9/tickertext/ticker.txt";
   // IDCANCEL once the dialog itself ended (closing it, Exit).
   INT_PTR endedWith = 0;
+  // Where the dialog's window stands on the screen.
+  POINT placeAt{320, 160};
 
   const std::string& Text(int slot) const { return m_texts[slot]; }
   MorritDisplay& Display() { return m_display; }
@@ -55,7 +57,7 @@ class MainDialogHarness : public CBaseTemplateDlg {
   }
   BOOL OnInitDialog() override {
     const BOOL result = CBaseTemplateDlg::OnInitDialog();
-    SetWindowPos(nullptr, 320, 160, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(nullptr, placeAt.x, placeAt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     ::SetCursorPos(1100, 900);
     SetTimer(kStartTimer, 30);
     return result;
