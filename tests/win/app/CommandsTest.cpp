@@ -29,21 +29,6 @@ bool TrayIconShown() {
   return ::Shell_NotifyIconA(NIM_MODIFY, &probe) != FALSE;
 }
 
-// Clicks a screen point with the real mouse once the pointer is there.
-void ClickScreen(POINT p) {
-  ::SetCursorPos(p.x, p.y);
-  for (int i = 0; i < 50; ++i) {
-    POINT now{};
-    ::GetCursorPos(&now);
-    if (now.x == p.x && now.y == p.y) break;
-    ::Sleep(20);
-  }
-  ::Sleep(50);
-  SendMouseButtons(MOUSE_LEFT_DOWN);
-  ::Sleep(30);
-  SendMouseButtons(MOUSE_LEFT_UP);
-}
-
 POINT Centre(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 // Waits for this process's open pop-up menu and clicks its item with that text.

@@ -19,6 +19,7 @@
 #include "framework/Config.h"
 #include "framework/Settings.h"
 #include "res/resource.h"
+#include "screen/InputMath.h"
 #include "screen/InputPrimitives.h"
 #include "screen/ScreenState.h"
 
@@ -74,6 +75,21 @@ class MainDialogHarness : public CBaseTemplateDlg {
  private:
   static constexpr UINT_PTR kStartTimer = 4711;
 };
+
+// Clicks a screen point with the real mouse once the pointer is there.
+inline void ClickScreen(POINT p) {
+  ::SetCursorPos(p.x, p.y);
+  for (int i = 0; i < 50; ++i) {
+    POINT now{};
+    ::GetCursorPos(&now);
+    if (now.x == p.x && now.y == p.y) break;
+    ::Sleep(20);
+  }
+  ::Sleep(50);
+  SendMouseButtons(MOUSE_LEFT_DOWN);
+  ::Sleep(30);
+  SendMouseButtons(MOUSE_LEFT_UP);
+}
 
 // Each test starts from the program's start and leaves no INI file and no
 // ticker thread behind.

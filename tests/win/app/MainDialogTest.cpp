@@ -189,16 +189,7 @@ TEST_F(MainDialogTest, CollapseAndExpandTwiceRestoreTheWindowAndTheButtons) {
 void ClickClient(HWND dialog, int x, int y) {
   POINT p{x, y};
   ::ClientToScreen(dialog, &p);
-  ::SetCursorPos(p.x, p.y);
-  MainDialogHarness::PumpUntil([&] {
-    POINT now{};
-    ::GetCursorPos(&now);
-    return now.x == p.x && now.y == p.y;
-  });
-  WaitPumping(50);
-  SendMouseButtons(MOUSE_LEFT_DOWN);
-  WaitPumping(30);
-  SendMouseButtons(MOUSE_LEFT_UP);
+  ClickScreen(p);
   WaitPumping(150);
 }
 
