@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "tests/win/GdiObjectCount.h"
 #include "tests/win/LocalHttpServer.h"
 #include "tests/win/PumpUntil.h"
+#include "tests/win/TickerRecords.h"
 #include "tests/win/skin/PixelReading.h"
 
 namespace {
@@ -25,23 +25,6 @@ constexpr UINT kPlaceId = 1010;
 constexpr COLORREF kTextWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 const std::vector<std::string> kKeys = {"ALL", "DOMINO", "BOARD", "POGO"};
-
-// "M/D/YYYY h:mm AM" of the local time `offset` seconds from now.
-std::string TimeLine(long offset) {
-  const std::time_t t = std::time(nullptr) + offset;
-  const std::tm local = *std::localtime(&t);
-  const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
-  char line[64];
-  snprintf(line, sizeof line, "%d/%d/%d %d:%02d %s", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900,
-           hour12, local.tm_min, local.tm_hour < 12 ? "AM" : "PM");
-  return line;
-}
-
-std::string Record(int seconds, const std::string& key, const std::string& text, long from = -86400,
-                   long to = 86400) {
-  return TimeLine(from) + "\r\n" + TimeLine(to) + "\r\n" + std::to_string(seconds) + "\r\n" + key + "\r\n" +
-         text + "\r\n";
-}
 
 std::vector<std::string> FilesIn(const std::string& folder) {
   std::vector<std::string> names;
