@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Kelvadi plays whole games against the simulated game, end to end:
+#   scripts/play.sh GAMES
+# starts a virtual X display and Wine, the simulated game with a greedy
+# opponent, and Kelvadi.exe from a folder of its own with a Tavrix.ini that
+# plays again after every game; clicks "AutoPlay" with the X pointer and
+# prints a line per game and a summary (scripts/play-games.py). Screenshots of
+# the desktop and the simulator's log go to build/play/TREE/.
+# Exit 1 with a message on a crash, a hang, a rejected play or a lost tile.
+# Settings (environment):
+#   KELVADI_PLAY_TREE     win32 (the shipped build; needs root for its WoW64
+#                         folder, see scripts/wow64-root.sh) or win64;
+#                         default win32 as root, else win64
+#   KELVADI_PLAY_SPEED    Kelvadi's PlaySpeed, 1-10 (default 1)
+#   KELVADI_PLAY_TIMEOUT  seconds one game may take (default 900)
+#   KELVADI_PLAY_SEED     the simulated game's seed (default 1)
+set -uo pipefail
+scripts=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$scripts/.." && pwd)
+build=$(realpath -m "${KELVADI_BUILD_DIR:-$root/build}")
+export KELVADI_BUILD_DIR=$build
+games=${1:-}
+if ! [[ "$games" =~ ^[1-9][0-9]*$ ]]; then
+  echo "usage: scripts/play.sh GAMES (a number of games, 1 or more)" >&2
+  exit 2
+fi
+default_tree=win64
+[ "$(id -u)" = 0 ] && default_tree=win32
+tree=$build/${KELVADI_PLAY_TREE:-$default_tree}
+out=$build/play/$(basename "$tree")
+speed=${KELVADI_PLAY_SPEED:-1}
+if [ ! -f "$tree/bin/Kelvadi.exe" ] || [ ! -f "$tree/bin/kelvadi-gamesim.exe" ]; then
+  echo "play: $tree/bin has no Kelvadi.exe or kelvadi-gamesim.exe; build first (scripts/build.sh)" >&2
+  exit 1
+fi
+
+# A display of our own, big enough for Kelvadi beside the game.
+if [ -z "${KELVADI_PLAY_DISPLAY:-}" ]; then
+  KELVADI_PLAY_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1920x1200x24" "$0" "$@"
+fi
+
+source "$scripts/wine-session.sh"
+wine_session_start "$tree" || exit 1
+echo "play: $(basename "$tree") build, Wine $("${kelvadi_wine[@]}" --version 2>/dev/null)"
+
+# The program's folder as a user unzips it, with the settings beside it. The
+# folder lies in the build tree, which the 32-bit build's WoW64 folder sees.
+program=$out/program
+rm -rf "$program"
+rm -f "$out"/play-*.png "$out"/gamesim.log "$out"/*.stderr
+mkdir -p "$program"
+cp "$tree/bin/Kelvadi.exe" "$tree/bin/Register.dll" "$tree/bin/Instructions.html" "$program/" || exit 1
+printf '[SPEED]\r\nPlaySpeed:=%d\r\n[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=6\r\n' "$speed" >"$program/Tavrix.ini"
+
+python3 "$scripts/play-games.py" --games "$games" --bin "$tree/bin" --program "$program" --out "$out" \
+  --timeout "${KELVADI_PLAY_TIMEOUT:-900}" --seed "${KELVADI_PLAY_SEED:-1}" --speed "$speed" \
+  -- "${kelvadi_wine[@]}" 9>&-
