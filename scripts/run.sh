@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# The main job: installs what is missing, builds every tree and runs the
-# engine on a sample game (the engine tool reads commands from the sample).
+# The main job: installs what is missing, builds every tree, packs the zip
+# for a Windows user, and shows Kelvadi.exe playing two games against the
+# simulated game on a virtual display (scripts/play.sh; one line per game, a
+# summary and screenshots).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath -m "${KELVADI_BUILD_DIR:-$root/build}")
+export KELVADI_BUILD_DIR=$build
 "$root/scripts/bootstrap.sh"
 KELVADI_WERROR=OFF "$root/scripts/build.sh"
-"${KELVADI_BUILD_DIR:-$root/build}/native/tools/kelvadi-engine" < "$root/tools/engine/sample-game.txt"
+"$root/scripts/package.sh"
+"$root/scripts/play.sh" 2
+echo
+echo "The shipped program: $build/win32/bin/Kelvadi.exe, with Register.dll and Instructions.html"
+echo "beside it; all three in $build/Kelvadi.zip, ready for a Windows user."

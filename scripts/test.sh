@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every tree, runs the native tests and then
-# the Windows tests of both Windows trees under Wine on a virtual X display.
+# Installs what is missing, builds every tree, runs the native tests, the
+# Windows tests of both Windows trees under Wine on a virtual X display, and
+# one whole game of the shipped program against the simulated game.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KELVADI_BUILD_DIR:-$root/build}
@@ -22,5 +23,12 @@ for tree in win64 win32; do
   xvfb-run -a -s "-screen 0 1920x1200x24" "$root/scripts/wine-ctest.sh" "$build/$tree" || status=1
   echo "== Windows tests ($tree): $((SECONDS - start)) s"
 done
+
+# End to end: the shipped 32-bit Kelvadi.exe plays one whole game against the
+# simulated game, started by a click on AutoPlay (scripts/play.sh).
+echo "== end to end: Kelvadi.exe (win32) plays one game"
+start=$SECONDS
+KELVADI_PLAY_TREE=win32 "$root/scripts/play.sh" 1 || status=1
+echo "== end to end: $((SECONDS - start)) s"
 
 [ $native -eq 0 ] && [ $status -eq 0 ]

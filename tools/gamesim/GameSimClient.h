@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,16 @@ class GameSim {
       }
     }
     return t;
+  }
+
+  // The figures of the games played, by name: "games" -> "3", "score" -> "150 85", ...
+  std::map<std::string, std::string> Figures() {
+    std::map<std::string, std::string> figures;
+    for (const std::string& line : Send("game").lines) {
+      const size_t space = line.find(' ');
+      figures[line.substr(0, space)] = space == std::string::npos ? "" : line.substr(space + 1);
+    }
+    return figures;
   }
 
   // The input log's lines, oldest first.

@@ -2,9 +2,7 @@
 // looks for the game, the hint it shows, the game-end count, auto-play's
 // timers, the stop at "Play Again?" and hold-to-stop.
 // First: the simulator's client brings winsock2.h before windows.h.
-#include "tools/gamesim/GameSimClient.h"
-
-#include <gtest/gtest.h>
+#include "tests/win/app/SimulatorDialog.h"
 
 #include <string>
 
@@ -12,47 +10,9 @@
 #include "app/PlayTimers.h"
 #include "app/Statistics.h"
 #include "screen/InputMath.h"
-#include "tests/win/app/MainDialogHarness.h"
+#include "tests/win/gamescreen_sim/SimLog.h"
 
 namespace {
-
-// The simulated game beside the dialog: its window from (280, 20) to
-// (1270, 720), the game area well inside it, the dialog below the tray's
-// corner to its left, so that neither covers the other.
-class SimulatorTest : public MainDialogTest {
- protected:
-  static void SetUpTestSuite() { sim_ = new GameSim("--rect 280 20 990 700 --anchor 560 470"); }
-  static void TearDownTestSuite() {
-    delete sim_;
-    sim_ = nullptr;
-  }
-  void SetUp() override {
-    MainDialogTest::SetUp();
-    ASSERT_TRUE(sim_->Ready()) << "kelvadi-gamesim.exe does not answer";
-    for (const char* command : {"restore", "show", "zoom 100", "position text", "log clear"}) Send(command);
-  }
-
-  bool Send(const std::string& command) {
-    const GameSim::Reply reply = sim_->Send(command);
-    EXPECT_TRUE(reply.ok) << command << ": " << reply.error;
-    return reply.ok;
-  }
-
-  // Runs the dialog; the script starts once the watch reports `status`.
-  void Run(const std::function<void(MainDialogHarness&)>& script, const char* status = "Monitoring game...") {
-    MainDialogHarness dialog;
-    dialog.placeAt = {20, 560};
-    dialog.whileShown = [&](MainDialogHarness& d) {
-      ASSERT_TRUE(MainDialogHarness::PumpUntil([&] { return d.Text(0) == status; }, 10000))
-          << "status: " << d.Text(0);
-      script(d);
-      if (g_PlayFlags.AutoPlay) d.Command(IDC_AUTOPLAY);
-    };
-    dialog.DoModal();
-  }
-
-  static inline GameSim* sim_ = nullptr;
-};
 
 TEST_F(SimulatorTest, TheWatchSearchesWhileTheZoomIsOffAndMonitorsOnceItIsReset) {
   Send("zoom 150");
@@ -95,6 +55,35 @@ TEST_F(SimulatorTest, ShowHintShowsTheEnginesMoveForThePosition) {
     EXPECT_EQ(d.Display().Hint().marker, hint.marker);
     EXPECT_EQ(d.Display().Hint().slot, hint.slot);
     EXPECT_EQ(d.ArmedPeriod(IDT_WATCH_GAME), kWatchAfterHintMs);
+  });
+}
+
+TEST_F(SimulatorTest, PlayHintPlaysTheEnginesOneMove) {
+  Send("position text hand=" + std::string("315566") + std::string(30, '.') +
+       " ends=3.1. colors=Y.W. turn=1 counts=5,4 marks=small");
+  Run([&](MainDialogHarness& d) {
+    Settings.PlaySpeed = 1;
+    const GameSim::Truth truth = sim_->GetTruth();
+    const EngineState memory = g_EngineState;
+    const AppState app = g_AppState;
+    TrackSeenTiles(truth.screen);
+    const MoveList expected = Engine().GetBestMove(truth.screen, truth.opponentCount, truth.boardCount);
+    g_EngineState = memory;
+    g_AppState = app;
+    ASSERT_EQ(expected.size(), 2u) << "a play on an open end";
+
+    d.Command(IDC_PLAYHINT);
+    EXPECT_FALSE(g_PlayFlags.AutoPlay);
+    EXPECT_FALSE(g_PlayFlags.SingleMove);
+    EXPECT_EQ(d.ArmedPeriod(IDT_WATCH_GAME), kWatchMs);
+    std::vector<SimEvent> plays;
+    MainDialogHarness::PumpUntil([&] { return !(plays = EventsOf(ParseSimLog(sim_->Log()), "play")).empty(); });
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_TRUE(plays[0].Has("accepted")) << plays[0].line;
+    EXPECT_EQ(plays[0].Number(0), expected[1]) << "the slot: " << plays[0].line;
+    EXPECT_EQ(plays[0].Number(1), expected[0]) << "the end: " << plays[0].line;
+    WaitPumping(1500);
+    EXPECT_EQ(EventsOf(ParseSimLog(sim_->Log()), "play").size(), 1u) << "one move only";
   });
 }
 

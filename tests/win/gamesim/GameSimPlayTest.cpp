@@ -33,14 +33,7 @@ class GameSimPlayTest : public ::testing::Test {
     ASSERT_TRUE(sim_.Ok("raise"));
   }
 
-  std::map<std::string, std::string> Figures() {
-    std::map<std::string, std::string> figures;
-    for (const std::string& line : sim_.Send("game").lines) {
-      const size_t space = line.find(' ');
-      figures[line.substr(0, space)] = line.substr(space + 1);
-    }
-    return figures;
-  }
+  std::map<std::string, std::string> Figures() { return sim_.Figures(); }
 
   size_t LogSize() { return sim_.Log().size(); }
 
