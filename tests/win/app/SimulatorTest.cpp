@@ -33,19 +33,27 @@ TEST_F(SimulatorTest, TheWatchSearchesWhileTheZoomIsOffAndMonitorsOnceItIsReset)
       "searching for game area");
 }
 
+// The player's turn with three tiles against two open ends.
+const std::string kThreeTilesTwoEnds =
+    "position text hand=315566" + std::string(30, '.') + " ends=3.1. colors=Y.W. turn=1 counts=5,4";
+
+// What the engine decides on what the simulator shows, from its memory as it
+// is now; the memory is left as it was.
+MoveList EnginesMove(const GameSim::Truth& truth) {
+  const EngineState memory = g_EngineState;
+  const AppState app = g_AppState;
+  TrackSeenTiles(truth.screen);
+  const MoveList move = Engine().GetBestMove(truth.screen, truth.opponentCount, truth.boardCount);
+  g_EngineState = memory;
+  g_AppState = app;
+  return move;
+}
+
 TEST_F(SimulatorTest, ShowHintShowsTheEnginesMoveForThePosition) {
-  // The player's turn with three tiles against two open ends.
-  Send("position text hand=" + std::string("315566") + std::string(30, '.') +
-       " ends=3.1. colors=Y.W. turn=1 counts=5,4");
+  Send(kThreeTilesTwoEnds);
   Run([&](MainDialogHarness& d) {
     const GameSim::Truth truth = sim_->GetTruth();
-    // What the engine decides on that reading, from the memory as it is now.
-    const EngineState memory = g_EngineState;
-    const AppState app = g_AppState;
-    TrackSeenTiles(truth.screen);
-    const MoveList expected = Engine().GetBestMove(truth.screen, truth.opponentCount, truth.boardCount);
-    g_EngineState = memory;
-    g_AppState = app;
+    const MoveList expected = EnginesMove(truth);
     ASSERT_FALSE(expected.empty());
     BoardHint hint;
     SetHintMove(hint, expected);
@@ -59,17 +67,10 @@ TEST_F(SimulatorTest, ShowHintShowsTheEnginesMoveForThePosition) {
 }
 
 TEST_F(SimulatorTest, PlayHintPlaysTheEnginesOneMove) {
-  Send("position text hand=" + std::string("315566") + std::string(30, '.') +
-       " ends=3.1. colors=Y.W. turn=1 counts=5,4 marks=small");
+  Send(kThreeTilesTwoEnds + " marks=small");
   Run([&](MainDialogHarness& d) {
     Settings.PlaySpeed = 1;
-    const GameSim::Truth truth = sim_->GetTruth();
-    const EngineState memory = g_EngineState;
-    const AppState app = g_AppState;
-    TrackSeenTiles(truth.screen);
-    const MoveList expected = Engine().GetBestMove(truth.screen, truth.opponentCount, truth.boardCount);
-    g_EngineState = memory;
-    g_AppState = app;
+    const MoveList expected = EnginesMove(sim_->GetTruth());
     ASSERT_EQ(expected.size(), 2u) << "a play on an open end";
 
     d.Command(IDC_PLAYHINT);
