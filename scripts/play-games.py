@@ -241,9 +241,11 @@ class Session:
               (len(rows), "" if len(rows) == 1 else "s", wins, f["games"][0], f["wins"][0], f["losses"][0],
                f["tokens"][0], f["plays"][0], f["rejected"][0], f["outside"][0], total, total / len(rows)))
         for name, m in (("start", start_figures), ("end", end_figures)):
-            print("Kelvadi.exe at the %s: %d handles, working set %d KB, private %d KB, resident %d KB "
-                  "(GetGuiResources GDI: %d)" % (name, m["handles"], m["workingset"], m["private"], m["rss"],
-                                                 m["gdi"]))
+            # Wine answers 0 for the handles, the private bytes and the GDI objects of a process.
+            told = ", ".join("%s %d" % (what, m[key]) for what, key in
+                             (("handles", "handles"), ("GDI objects", "gdi"), ("private KB", "private")) if m[key])
+            print("Kelvadi.exe at the %s: working set %d KB, resident %d KB%s" %
+                  (name, m["workingset"], m["rss"], ", " + told if told else " (handles, GDI objects: not told)"))
         print("screenshots: %s" % ", ".join(shots))
 
     def wait_for_log(self, text, since, seconds):
