@@ -8,11 +8,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Every .exe runs alone on a Windows machine: no MinGW runtime DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 # Tests run under Wine; the prefix and display come from the environment.
+# 32-bit code runs under the WoW64 mode of the Wine inside the folder that
+# scripts/wow64-root.sh makes, so that no kernel support for 32-bit code is
+# needed; scripts/wine-ctest.sh mounts what it needs first.
 if(NOT DEFINED KELVADI_WINE)
   if(KELVADI_MINGW_PREFIX STREQUAL "x86_64-w64-mingw32")
     set(KELVADI_WINE /usr/lib/wine/wine64)
   else()
-    set(KELVADI_WINE /usr/lib/wine/wine)
+    set(KELVADI_WINE ${CMAKE_CURRENT_LIST_DIR}/../scripts/wow64-run.sh /usr/lib/wine/wine64)
   endif()
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${KELVADI_WINE})

@@ -48,11 +48,16 @@ void NormaliseSeparators(std::string& folder) {
   folder = std::move(out);
 }
 
+// \\server\share\... (or with slashes): already absolute, as Browse may return it.
+bool IsNetworkName(std::string_view name) {
+  return name.size() >= 2 && (name[0] == '\\' || name[0] == '/') && (name[1] == '\\' || name[1] == '/');
+}
+
 }  // namespace
 
 std::string MakeFullPath(std::string folder, const char* name) {
   PathParts file = SplitPath(name);
-  if (!file.drive.empty()) return name;
+  if (!file.drive.empty() || IsNetworkName(name)) return name;
   folder += '\\';
   NormaliseSeparators(folder);
   PathParts base = SplitPath(folder);

@@ -6,7 +6,8 @@
 
 // The full path of a file named relative to a folder: the folder's slashes
 // become backslashes and doubled backslashes single ones, then the name's
-// directory is appended. A name with a drive comes back unchanged.
+// directory is appended. A name that is already absolute (with a drive, or a
+// network name starting with two backslashes or slashes) comes back unchanged.
 std::string MakeFullPath(std::string folder, const char* name);
 
 // The path cut before its last backslash (no trailing backslash); empty when

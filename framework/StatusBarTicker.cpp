@@ -72,7 +72,8 @@ void PaintTicker(HWND wnd, const std::string& text, size_t& scroll, COLORREF tex
                         nullptr, &extent);
   const std::string shown = TickerFrame(text, static_cast<size_t>(fit), scroll);
   dc.SetTextColor(textColor);
-  dc.DrawText(shown, &client, DT_SINGLELINE | DT_VCENTER);
+  // The maker's text as written: "&" is no mnemonic prefix here.
+  dc.DrawText(shown, &client, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 
 // The placeholder's rectangle in the parent's client coordinates.
@@ -128,6 +129,10 @@ void StatusBarTicker::Init(HWND parent, UINT controlId, const std::string& url,
 
 void StatusBarTicker::StartTicker() {
   if (thread_) return;
+  // A start after a stop runs anew: the stop and the error were the ended
+  // thread's.
+  state_->stop = false;
+  state_->lastError.clear();
   auto* param = new std::shared_ptr<TickerState>(state_);
   thread_ = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, TickerThreadProc, param, 0, &threadId_));
   if (!thread_) delete param;

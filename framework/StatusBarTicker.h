@@ -33,7 +33,8 @@ class StatusBarTicker {
 
   void Init(HWND parent, UINT controlId, const std::string& url, const std::vector<std::string>& keys,
             COLORREF textColor, COLORREF backgroundColor);
-  // Starts the thread once and returns at once.
+  // Starts the thread and returns at once; nothing while it runs (a start
+  // after a stop that ended it runs again).
   void StartTicker();
   // Asks the thread to end (closing the strip) and waits at most `waitMs`,
   // serving messages the thread sends meanwhile; true once it has ended.

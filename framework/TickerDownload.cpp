@@ -1,87 +1,86 @@
 #include "framework/TickerDownload.h"
 
-#include <windows.h>
-#include <urlmon.h>
 #include <wininet.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
-// A new, uniquely named file in the user's temporary folder, deleted with this object.
-class TempFile {
+class InternetHandle {
  public:
-  TempFile() {
-    char folder[MAX_PATH + 1] = {};
-    const DWORD n = GetTempPathA(sizeof folder, folder);
-    created_ = n > 0 && n < sizeof folder && GetTempFileNameA(folder, "tkr", 0, path_) != 0;
+  explicit InternetHandle(HINTERNET h) : h_(h) {}
+  ~InternetHandle() {
+    if (h_) InternetCloseHandle(h_);
   }
-  ~TempFile() {
-    if (created_) DeleteFileA(path_);
-  }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
-
-  bool created() const { return created_; }
-  const char* path() const { return path_; }
+  InternetHandle(const InternetHandle&) = delete;
+  InternetHandle& operator=(const InternetHandle&) = delete;
+  HINTERNET get() const { return h_; }
 
  private:
-  char path_[MAX_PATH] = {};
-  bool created_ = false;
+  HINTERNET h_;
 };
 
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE h) : h_(h) {}
-  ~FileHandle() {
-    if (h_ != INVALID_HANDLE_VALUE) CloseHandle(h_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  HANDLE get() const { return h_; }
+bool Fail(std::string& text, std::string& error, const char* why) {
+  text.clear();
+  error = why;
+  return false;
+}
 
- private:
-  HANDLE h_;
-};
+// The answer's HTTP status, or 0 when it has none.
+DWORD StatusCode(HINTERNET request) {
+  DWORD status = 0, size = sizeof status;
+  if (!HttpQueryInfoA(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr))
+    return 0;
+  return status;
+}
 
-// URL monikers want COM on the calling thread.
-class ComScope {
- public:
-  ComScope() : ok_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ~ComScope() {
-    if (ok_) CoUninitialize();
-  }
-  ComScope(const ComScope&) = delete;
-  ComScope& operator=(const ComScope&) = delete;
-
- private:
-  bool ok_;
-};
+// The length the server announces, or -1 when it announces none.
+long long ContentLength(HINTERNET request) {
+  char value[32] = {};
+  DWORD size = sizeof value;
+  if (!HttpQueryInfoA(request, HTTP_QUERY_CONTENT_LENGTH, value, &size, nullptr)) return -1;
+  return std::strtoll(value, nullptr, 10);
+}
 
 }  // namespace
 
-bool DownloadTickerFile(const std::string& url, std::string& text, std::string& error) {
+bool DownloadTickerFile(const std::string& url, std::string& text, std::string& error, DWORD timeLimitMs) {
+  constexpr const char* kFailed = "Failed to download ticker file";
+  constexpr const char* kTooLarge = "Ticker file is too large";
   text.clear();
-  ComScope com;
-  TempFile file;
+  const DWORD start = GetTickCount();
   // Without the cache entry the file is fetched anew.
   DeleteUrlCacheEntryA(url.c_str());
-  if (!file.created() || FAILED(URLDownloadToFileA(nullptr, url.c_str(), file.path(), 0, nullptr))) {
-    error = "Failed to download ticker file";
-    return false;
-  }
-  FileHandle in(CreateFileA(file.path(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (in.get() == INVALID_HANDLE_VALUE) {
-    error = "Failed to open ticker file";
-    return false;
-  }
-  LARGE_INTEGER size{};
-  if (!GetFileSizeEx(in.get(), &size) || size.QuadPart > static_cast<LONGLONG>(kMaxTickerFileBytes)) {
-    error = "Ticker file is too large";
-    return false;
-  }
+  const InternetHandle session(InternetOpenA("Kelvadi", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+  if (!session.get()) return Fail(text, error, kFailed);
+  // Each wait of the connection is bounded by the time limit; the loop below
+  // bounds the whole.
+  for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
+    InternetSetOptionA(session.get(), option, &timeLimitMs, sizeof timeLimitMs);
+  const InternetHandle request(InternetOpenUrlA(
+      session.get(), url.c_str(), nullptr, 0,
+      INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE | INTERNET_FLAG_NO_UI |
+          INTERNET_FLAG_NO_COOKIES,
+      0));
+  // An error page is no ticker file.
+  if (!request.get() || StatusCode(request.get()) != HTTP_STATUS_OK) return Fail(text, error, kFailed);
+  if (ContentLength(request.get()) > static_cast<long long>(kMaxTickerFileBytes))
+    return Fail(text, error, kTooLarge);
+
   char buffer[4096];
-  DWORD got = 0;
-  while (text.size() <= kMaxTickerFileBytes && ReadFile(in.get(), buffer, sizeof buffer, &got, nullptr) && got > 0)
+  for (;;) {
+    if (GetTickCount() - start >= timeLimitMs) return Fail(text, error, kFailed);
+    // Waits for the next bytes, then reads only what has arrived, so that a
+    // slow server cannot keep one read going past the time limit.
+    DWORD available = 0;
+    if (!InternetQueryDataAvailable(request.get(), &available, 0, 0)) return Fail(text, error, kFailed);
+    if (available == 0) return true;  // the whole file
+    DWORD got = 0;
+    if (!InternetReadFile(request.get(), buffer, std::min<DWORD>(available, sizeof buffer), &got))
+      return Fail(text, error, kFailed);
+    if (got == 0) return true;
+    if (text.size() + got > kMaxTickerFileBytes) return Fail(text, error, kTooLarge);
     text.append(buffer, got);
-  return true;
+  }
 }

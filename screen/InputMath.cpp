@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <climits>
 
-int NormalisedMouseCoordinate(int value, int screenSize) {
-  if (screenSize < 2) return 0;
-  const double scaled = 65535.0 / (screenSize - 1) * value;
+int NormalisedMouseCoordinate(int value, int start, int size) {
+  if (size < 2) return 0;
+  const double scaled = 65535.0 / (size - 1) * (static_cast<double>(value) - start);
   return static_cast<int>(std::clamp(scaled, static_cast<double>(INT_MIN),
                                      static_cast<double>(INT_MAX)));
 }

@@ -13,15 +13,22 @@ inline constexpr std::uint32_t MOUSE_RIGHT_UP = 0x0010;
 inline constexpr std::uint32_t MOUSE_MIDDLE_DOWN = 0x0020;
 inline constexpr std::uint32_t MOUSE_MIDDLE_UP = 0x0040;
 inline constexpr std::uint32_t MOUSE_ABSOLUTE_MOVE = 0x8001;
+// With an absolute move: the 0-65535 range spans the virtual desktop (every
+// screen) instead of the primary screen.
+inline constexpr std::uint32_t MOUSE_VIRTUAL_DESK = 0x4000;
 
 // Buttons by role.
 inline constexpr int BUTTON_PRIMARY = 0;
 inline constexpr int BUTTON_SECONDARY = 1;
 inline constexpr int BUTTON_MIDDLE = 2;
 
-// 65535.0 / (screenSize - 1) * value, truncated toward zero; 0 for a screen
-// of fewer than two pixels.
-int NormalisedMouseCoordinate(int value, int screenSize);
+// Where a screen coordinate lies in the 0-65535 range of an absolute move
+// over the virtual desktop, given the desktop's start and size on that axis
+// (its left and width, or its top and height):
+// 65535.0 / (size - 1) * (value - start), truncated toward zero; 0 for a
+// desktop of fewer than two pixels. On a single screen start is 0 and size
+// the screen's.
+int NormalisedMouseCoordinate(int value, int start, int size);
 
 struct ButtonFlags {
   std::uint32_t down, up;

@@ -26,9 +26,15 @@ void PressAndRelease(ButtonFlags flags) {
 
 }  // namespace
 
+// Scaled over the virtual desktop, so that points on every screen are reached
+// (left of or above the primary screen too); on a single screen the same as
+// over the primary screen.
 void MoveMouseAbs(int x, int y) {
-  SendMouse(MOUSE_ABSOLUTE_MOVE, NormalisedMouseCoordinate(x, GetSystemMetrics(SM_CXSCREEN)),
-            NormalisedMouseCoordinate(y, GetSystemMetrics(SM_CYSCREEN)));
+  SendMouse(MOUSE_ABSOLUTE_MOVE | MOUSE_VIRTUAL_DESK,
+            NormalisedMouseCoordinate(x, GetSystemMetrics(SM_XVIRTUALSCREEN),
+                                      GetSystemMetrics(SM_CXVIRTUALSCREEN)),
+            NormalisedMouseCoordinate(y, GetSystemMetrics(SM_YVIRTUALSCREEN),
+                                      GetSystemMetrics(SM_CYVIRTUALSCREEN)));
 }
 
 void SendMouseButtons(DWORD flags) { SendMouse(flags, 0, 0); }

@@ -1,6 +1,7 @@
 #include "screen/PixelMatching.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -66,23 +67,26 @@ bool MatchesIndexed(const CxImage& haystack, const CxImage& tmpl, std::uint32_t 
   return true;
 }
 
-// The template pixel that stands out most from the template's mean colour.
-// Testing it first rejects most candidates at once where the haystack shows
-// the template's background (a flat area of the game), whatever the order in
-// which the rest is compared; the first match found stays the same.
+}  // namespace
+
+// Testing the probe first rejects most candidates at once where the haystack
+// shows the template's background (a flat area of the game), whatever the
+// order in which the rest is compared; the first match found stays the same.
 ImagePoint ProbePixel(const CxImage& tmpl) {
   const std::uint32_t tw = tmpl.GetWidth(), th = tmpl.GetHeight();
-  long sum[3] = {};
+  // 64 bits: a pixel's differences are scaled by the pixel count, which
+  // passes 32 bits for large templates (long has 32 bits on Windows).
+  std::int64_t sum[3] = {};
   for (std::uint32_t ty = 0; ty < th; ++ty)
     for (std::uint32_t i = 0; i < tw * 3; ++i) sum[i % 3] += TopRow(tmpl, ty)[i];
-  const long n = static_cast<long>(tw) * th;
+  const std::int64_t n = static_cast<std::int64_t>(tw) * th;
   ImagePoint probe;
-  long best = -1;
+  std::int64_t best = -1;
   for (std::uint32_t ty = 0; ty < th; ++ty)
     for (std::uint32_t tx = 0; tx < tw; ++tx) {
       const std::uint8_t* p = TopRow(tmpl, ty) + tx * 3;
-      long distance = 0;
-      for (int c = 0; c < 3; ++c) distance += std::labs(p[c] * n - sum[c]);
+      std::int64_t distance = 0;
+      for (int c = 0; c < 3; ++c) distance += std::llabs(p[c] * n - sum[c]);
       if (distance > best) {
         best = distance;
         probe = {static_cast<int>(tx), static_cast<int>(ty)};
@@ -90,8 +94,6 @@ ImagePoint ProbePixel(const CxImage& tmpl) {
     }
   return probe;
 }
-
-}  // namespace
 
 bool FindSubImage(const CxImage& haystack, const CxImage& tmpl, int tolerance,
                   ImagePoint& centre) {

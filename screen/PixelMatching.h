@@ -17,6 +17,11 @@
 bool FindSubImage(const CxImage& haystack, const CxImage& tmpl, int tolerance,
                   ImagePoint& centre);
 
+// The template pixel a 24-bit search tests first at every candidate: the one
+// that stands out most from the template's mean colour, so that most
+// candidates over a flat background fail at once.
+ImagePoint ProbePixel(const CxImage& tmpl);
+
 // The number of pixels that pass the colour test.
 long CountColorPixels(const CxImage& image, ColorRef color, int tolerance);
 

@@ -11,6 +11,7 @@ packages=(
   wine wine64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   xvfb xauth x11-apps imagemagick
   python3 zip
+  debootstrap debian-archive-keyring
 )
 
 missing=()

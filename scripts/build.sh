@@ -3,7 +3,8 @@
 #   native  - portable libraries, tools and tests, with ASan and UBSan
 #   bench   - portable libraries and benchmarks, -O2, no sanitizers
 #   win64   - the Windows program, tools and tests (the tests run under wine64)
-#   win32   - the shipped 32-bit Windows program and tools
+#   win32   - the shipped 32-bit Windows program, tools and tests (the tests
+#             run under Wine's WoW64 mode, scripts/wow64-root.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KELVADI_BUILD_DIR:-$root/build}
@@ -17,7 +18,7 @@ configure() {  # dir, extra args...
 configure native -DCMAKE_BUILD_TYPE=Debug -DKELVADI_SANITIZE=ON
 configure bench -DCMAKE_BUILD_TYPE=Release -DKELVADI_TESTS=OFF -DKELVADI_BENCH=ON
 configure win64 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-x86_64.cmake"
-configure win32 -DCMAKE_BUILD_TYPE=Release -DKELVADI_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-i686.cmake"
+configure win32 -DCMAKE_BUILD_TYPE=Release -DKELVADI_TESTS=ON -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-i686.cmake"
 
 for dir in native bench win64 win32; do
   echo "== build $dir"

@@ -1,6 +1,7 @@
 #pragma once
-// A Python HTTP server on 127.0.0.1 serving a folder, started by a Windows test
-// under Wine (serve_folder.py), and the Wine path conversions it needs.
+// A Python HTTP server on 127.0.0.1 serving a folder (or misbehaving), started
+// by a Windows test under Wine (serve_folder.py), and the Wine path conversions
+// it needs.
 #include <windows.h>
 
 #include <fstream>
@@ -20,15 +21,39 @@ inline std::string UnixPathOf(const std::string& windowsPath) {
   return result;
 }
 
+// One argument as Windows programs split a command line: quoted, so that
+// blanks stay inside it.
+inline std::string QuotedArgument(const std::string& argument) {
+  std::string quoted = "\"";
+  size_t backslashes = 0;
+  for (char c : argument) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
+    backslashes = 0;
+    quoted += c;
+  }
+  quoted.append(backslashes * 2, '\\');
+  return quoted + "\"";
+}
+
 class LocalHttpServer {
  public:
-  // `folder` is a Windows path; the server is ready when `port()` is not 0.
-  explicit LocalHttpServer(const std::string& folder) : portFile_(folder + "\\.port") {
-    std::string line = std::string("Z:") + KELVADI_PYTHON3;
-    for (char& c : line) {
+  // `folder` is a Windows path; `mode` is serve_folder.py's ("files", or a
+  // body without end: "flood", "trickle"). The server is ready when `port()`
+  // is not 0.
+  explicit LocalHttpServer(const std::string& folder, const std::string& mode = "files")
+      : portFile_(folder + "\\.port") {
+    std::string python = std::string("Z:") + KELVADI_PYTHON3;
+    for (char& c : python) {
       if (c == '/') c = '\\';
     }
-    line += std::string(" ") + KELVADI_SERVE_FOLDER_PY + " " + UnixPathOf(folder) + " " + UnixPathOf(portFile_);
+    std::string line = QuotedArgument(python);
+    for (const std::string& argument :
+         {std::string(KELVADI_SERVE_FOLDER_PY), UnixPathOf(folder), UnixPathOf(portFile_), mode})
+      line += " " + QuotedArgument(argument);
     STARTUPINFOA si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};

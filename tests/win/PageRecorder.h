@@ -15,6 +15,7 @@
 // Link kelvadi_settings_win (GetProgramFolder) and depend on kelvadi_test_browser.
 #include <windows.h>
 #include <shellapi.h>
+#include <tlhelp32.h>
 
 #include <functional>
 #include <sstream>
@@ -138,26 +139,44 @@ class PageRecorder {
 
   // Everything this process opened before now, after a call that opens
   // through the shell has returned: opens a marker address of its own, waits
-  // until it is logged and returns the other lines. Handlers started earlier
-  // have had as long to log, so an unexpected open shows here too.
+  // until it is logged and until no handler runs any more (handlers started
+  // together may log in any order), and returns the other lines. So an
+  // unexpected open shows here too.
   std::vector<std::string> Settle(DWORD timeoutMs = 10000) const {
     ::ShellExecuteA(nullptr, "open", kMarker, nullptr, nullptr, SW_SHOWNORMAL);
-    std::vector<std::string> lines = Opened();
-    for (DWORD waited = 0; waited < timeoutMs; waited += 20) {
-      for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] == kMarker) {
-          lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
-          return lines;
-        }
-      }
-      ::Sleep(20);
-      lines = Opened();
+    const DWORD start = ::GetTickCount();
+    auto marked = [this] {
+      for (const std::string& line : Opened())
+        if (line == kMarker) return true;
+      return false;
+    };
+    while ((!marked() || HandlerRunning()) && ::GetTickCount() - start < timeoutMs) ::Sleep(20);
+    std::vector<std::string> lines;
+    bool markerSeen = false;
+    for (const std::string& line : Opened()) {
+      if (line == kMarker)
+        markerSeen = true;
+      else
+        lines.push_back(line);
     }
-    lines.push_back("(the recorder's marker never arrived)");
+    if (!markerSeen) lines.push_back("(the recorder's marker never arrived)");
     return lines;
   }
 
  private:
+  // Whether a handler started by the shell is still running.
+  static bool HandlerRunning() {
+    HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return false;
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    bool running = false;
+    for (BOOL more = ::Process32First(snapshot, &entry); more && !running; more = ::Process32Next(snapshot, &entry))
+      running = ::lstrcmpiA(entry.szExeFile, "kelvadi_test_browser.exe") == 0;
+    ::CloseHandle(snapshot);
+    return running;
+  }
+
   static constexpr const char* kSchemes[] = {"http", "https", "mailto"};
   static constexpr const char* kPageExtensions[] = {".html", ".htm"};
   static constexpr char kPageClass[] = "KelvadiTestPage";

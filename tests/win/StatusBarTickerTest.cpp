@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
-#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -17,6 +15,8 @@
 #include "framework/TickerDownload.h"
 #include "tests/win/GdiObjectCount.h"
 #include "tests/win/LocalHttpServer.h"
+#include "tests/win/PumpUntil.h"
+#include "tests/win/TickerRecords.h"
 #include "tests/win/skin/PixelReading.h"
 
 namespace {
@@ -25,35 +25,6 @@ constexpr UINT kPlaceId = 1010;
 constexpr COLORREF kTextWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 const std::vector<std::string> kKeys = {"ALL", "DOMINO", "BOARD", "POGO"};
-
-// Serves this thread's messages until `done` holds or `ms` have passed.
-bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
-  const DWORD start = GetTickCount();
-  for (;;) {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-    if (done()) return true;
-    if (GetTickCount() - start >= ms) return false;
-    Sleep(20);
-  }
-}
-
-// "M/D/YYYY h:mm AM" of the local time `offset` seconds from now.
-std::string TimeLine(long offset) {
-  const std::time_t t = std::time(nullptr) + offset;
-  const std::tm local = *std::localtime(&t);
-  const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
-  char line[64];
-  snprintf(line, sizeof line, "%d/%d/%d %d:%02d %s", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900,
-           hour12, local.tm_min, local.tm_hour < 12 ? "AM" : "PM");
-  return line;
-}
-
-std::string Record(int seconds, const std::string& key, const std::string& text, long from = -86400,
-                   long to = 86400) {
-  return TimeLine(from) + "\r\n" + TimeLine(to) + "\r\n" + std::to_string(seconds) + "\r\n" + key + "\r\n" +
-         text + "\r\n";
-}
 
 std::vector<std::string> FilesIn(const std::string& folder) {
   std::vector<std::string> names;
@@ -80,7 +51,8 @@ class TickerTest : public testing::Test {
   void SetUp() override {
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
-    root_ = std::string(temp) + "kelvadi-ticker-" + std::to_string(GetCurrentProcessId());
+    // A blank in the path, as in a checkout under "My Documents".
+    root_ = std::string(temp) + "kelvadi ticker-" + std::to_string(GetCurrentProcessId());
     tmp_ = root_ + "\\tmp";
     served_ = root_ + "\\www";
     CreateDirectoryA(root_.c_str(), nullptr);
@@ -141,7 +113,7 @@ class TickerTest : public testing::Test {
     DeleteObject(red);
     SetBkMode(mem, TRANSPARENT);
     SetTextColor(mem, kTextWhite);
-    DrawTextA(mem, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_VCENTER);
+    DrawTextA(mem, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     SelectObject(mem, old);
     DeleteDC(mem);
     ReleaseDC(nullptr, screen);
@@ -165,7 +137,8 @@ class TickerTest : public testing::Test {
 };
 
 TEST_F(TickerTest, ShowsTheRecordsForUsJoinedAndCloses) {
-  Serve(Record(2, "POGO", "First news") + Record(10, "CHESS", "Not for us") + Record(3, "ALL", "Second") +
+  // An ampersand is text like any other, not a mnemonic prefix.
+  Serve(Record(2, "POGO", "Tom & Jerry") + Record(10, "CHESS", "Not for us") + Record(3, "ALL", "Second") +
         Record(10, "ALL", "Over", -86400, -3600));
   LocalHttpServer server(served_);
   ASSERT_NE(server.port(), 0);
@@ -173,7 +146,7 @@ TEST_F(TickerTest, ShowsTheRecordsForUsJoinedAndCloses) {
   ticker.Init(host_, kPlaceId, server.url("/tickertext/ticker.txt"), kKeys, kTextWhite, kRed);
   ticker.StartTicker();
 
-  EXPECT_TRUE(StripShows("First news ... Second"));
+  EXPECT_TRUE(StripShows("Tom & Jerry ... Second"));
   HWND strip = Strip();
   ASSERT_NE(strip, nullptr);
   RECT stripRect{}, placeRect{};
@@ -200,6 +173,22 @@ TEST_F(TickerTest, StoppingAShowingTickerClosesItsStripAtOnce) {
   EXPECT_EQ(Strip(), nullptr);
   ticker.reset();  // and the object goes with no thread left to read it
   EXPECT_TRUE(FilesIn(tmp_).empty());
+}
+
+TEST_F(TickerTest, StartingAgainAfterAStopShowsAgain) {
+  Serve(Record(600, "POGO", "Back again"));
+  LocalHttpServer server(served_);
+  StatusBarTicker ticker;
+  ticker.Init(host_, kPlaceId, server.url("/tickertext/ticker.txt"), kKeys, kTextWhite, kRed);
+  ticker.StartTicker();
+  ASSERT_TRUE(StripShows("Back again"));
+  ASSERT_TRUE(ticker.StopTicker(2000));
+  ASSERT_EQ(Strip(), nullptr);
+
+  ticker.StartTicker();
+  EXPECT_TRUE(StripShows("Back again"));
+  EXPECT_TRUE(ticker.StopTicker(2000));
+  EXPECT_EQ(ticker.LastError(), "");
 }
 
 TEST_F(TickerTest, ShowingAndStoppingAgainHoldsNoGdiObjects) {
@@ -252,8 +241,7 @@ TEST_F(TickerTest, NothingToShowEndsQuietlyWithoutAStrip) {
   const std::string expired = Record(10, "ALL", "Yesterday", -2 * 86400, -86400);
   const std::string huge = Record(600, "ALL", "Buried") + std::string(kMaxTickerFileBytes, '\n');
   const QuietEnd cases[] = {
-      // The server's error page arrives in place of the file and holds nothing for us.
-      {"no file on the server", nullptr, kPlaceId, ""},
+      {"no file on the server", nullptr, kPlaceId, "Failed to download ticker file"},
       {"file without a complete record", "1/1/2020 1:00 AM\r\n1/2/2020 1:00 AM\r\n", kPlaceId,
        "Ticker file is empty"},
       {"no placeholder control", expired.c_str(), 4242, "Wrong resource ID or window handle"},
@@ -280,6 +268,33 @@ TEST_F(TickerTest, NothingToShowEndsQuietlyWithoutAStrip) {
     EXPECT_EQ(Strip(), nullptr);
     EXPECT_TRUE(ticker.StopTicker(2000));
     EXPECT_EQ(ticker.LastError(), c.lastError);
+    EXPECT_TRUE(FilesIn(tmp_).empty());
+  }
+}
+
+// Servers that send without end, fast or slowly: the download stops at the
+// size limit or the time limit, holds no more than a ticker file in memory and
+// leaves nothing on disk.
+TEST_F(TickerTest, ADownloadWithoutEndStopsAtItsLimits) {
+  const struct {
+    const char* mode;
+    const char* error;
+  } cases[] = {
+      {"flood", "Ticker file is too large"},
+      {"trickle", "Failed to download ticker file"},
+  };
+  constexpr DWORD kTimeLimitMs = 2000;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    LocalHttpServer server(served_, c.mode);
+    ASSERT_NE(server.port(), 0);
+    std::string text = "old", error;
+    const DWORD start = GetTickCount();
+    EXPECT_FALSE(DownloadTickerFile(server.url("/tickertext/ticker.txt"), text, error, kTimeLimitMs));
+    // Generous: the point is that it ends, not how fast.
+    EXPECT_LT(GetTickCount() - start, kTimeLimitMs + 8000);
+    EXPECT_EQ(error, c.error);
+    EXPECT_TRUE(text.empty());
     EXPECT_TRUE(FilesIn(tmp_).empty());
   }
 }

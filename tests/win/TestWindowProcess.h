@@ -28,22 +28,9 @@ class TestWindowProcess {
   // The process's top-level window, once it exists (and, when asked, is
   // visible); null after the timeout.
   HWND Window(bool mustBeVisible = true, DWORD timeoutMs = 10000) const {
-    struct Search {
-      DWORD pid;
-      bool visible;
-      HWND found = nullptr;
-    } search{pi_.dwProcessId, mustBeVisible};
+    WindowSearch search{pi_.dwProcessId, mustBeVisible};
     for (DWORD waited = 0; started_ && waited < timeoutMs; waited += 20) {
-      EnumWindows(
-          [](HWND hwnd, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(param);
-            DWORD pid = 0;
-            GetWindowThreadProcessId(hwnd, &pid);
-            if (pid != s->pid || (s->visible && !IsWindowVisible(hwnd))) return TRUE;
-            s->found = hwnd;
-            return FALSE;
-          },
-          reinterpret_cast<LPARAM>(&search));
+      EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
       if (search.found) return search.found;
       Sleep(20);
     }
@@ -61,6 +48,21 @@ class TestWindowProcess {
   }
 
  private:
+  struct WindowSearch {
+    DWORD pid;
+    bool visible;
+    HWND found = nullptr;
+  };
+  // A named callback: a lambda has the wrong calling convention in 32-bit code.
+  static BOOL CALLBACK FindProcessWindow(HWND hwnd, LPARAM param) {
+    auto* s = reinterpret_cast<WindowSearch*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid != s->pid || (s->visible && !IsWindowVisible(hwnd))) return TRUE;
+    s->found = hwnd;
+    return FALSE;
+  }
+
   PROCESS_INFORMATION pi_{};
   bool started_ = false;
 };

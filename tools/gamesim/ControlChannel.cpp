@@ -20,6 +20,7 @@ bool ControlChannel::Start(HWND window) {
     return false;
   }
   port_ = ntohs(address.sin_port);
+  running_ = true;
   thread_ = std::thread(&ControlChannel::Run, this);
   return true;
 }
@@ -30,6 +31,8 @@ void ControlChannel::Stop() {
     closesocket(listener_);
     listener_ = INVALID_SOCKET;
   }
+  // The reply to "quit" may still be on its way to the client.
+  for (int waited = 0; running_ && waited < 2000; waited += 20) Sleep(20);
   const SOCKET client = client_.load();
   if (client != INVALID_SOCKET) shutdown(client, SD_BOTH);
   if (thread_.joinable()) thread_.join();
@@ -44,6 +47,7 @@ void ControlChannel::Run() {
     client_ = INVALID_SOCKET;
     closesocket(client);
   }
+  running_ = false;
 }
 
 void ControlChannel::Serve(SOCKET client) {

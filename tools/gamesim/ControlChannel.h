@@ -18,7 +18,9 @@ class ControlChannel {
   // Listens on a free port and serves the window; false when it cannot.
   bool Start(HWND window);
   int Port() const { return port_; }
-  // Stops listening, ends the connection being served and waits for the thread.
+  // Stops listening and waits for the thread: the connection being served
+  // gets the rest of its reply (a client that does not close it within two
+  // seconds is cut off).
   void Stop();
 
  private:
@@ -29,6 +31,7 @@ class ControlChannel {
   SOCKET listener_ = INVALID_SOCKET;
   std::atomic<SOCKET> client_{INVALID_SOCKET};
   std::atomic<bool> stopping_{false};
+  std::atomic<bool> running_{false};
   int port_ = 0;
   std::thread thread_;
 };

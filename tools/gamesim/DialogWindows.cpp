@@ -19,7 +19,8 @@ void RegisterDialogClass() {
 
 }  // namespace
 
-DialogWindow::DialogWindow(gamesim::Dialog dialog) : dialog_(dialog), client_(gamesim::DrawDialogClient(dialog)) {}
+DialogWindow::DialogWindow(gamesim::Dialog dialog, const DialogClickHandler& onClick)
+    : dialog_(dialog), client_(gamesim::DrawDialogClient(dialog)), onClick_(onClick) {}
 
 DialogWindow::~DialogWindow() {
   if (m_hWnd) DestroyWindow(m_hWnd);
@@ -43,6 +44,8 @@ bool DialogWindow::Open(HWND owner, POINT topLeft) {
   return true;
 }
 
+void DialogWindow::OnLButtonUp(UINT, POINT point) { onClick_(dialog_, point); }
+
 void DialogWindow::OnPaint() {
   CPaintDC dc(this);
   BlitCanvas(dc, client_, 0, 0);
@@ -60,7 +63,7 @@ void DialogWindows::Sync(const std::set<gamesim::Dialog>& shown, HWND game, game
         gamesim::DialogScreenPlace(d, rect, anchor, size.cx, size.cy, screenWidth, screenHeight);
     auto& window = open_[d];
     if (!window) {
-      window = std::make_unique<DialogWindow>(d);
+      window = std::make_unique<DialogWindow>(d, onClick);
       if (!window->Open(game, {at.x, at.y})) open_.erase(d);
     } else {
       window->SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

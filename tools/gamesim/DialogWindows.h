@@ -3,6 +3,7 @@
 // the game titles them, opened and closed to follow the scene (Windows).
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,9 +12,12 @@
 #include "tools/art/Canvas.h"
 #include "tools/gamesim/DialogArt.h"
 
+// Where a dialog's client area was clicked with the primary button.
+using DialogClickHandler = std::function<void(gamesim::Dialog, POINT)>;
+
 class DialogWindow : public CWnd {
  public:
-  explicit DialogWindow(gamesim::Dialog dialog);
+  DialogWindow(gamesim::Dialog dialog, const DialogClickHandler& onClick);
   ~DialogWindow() override;
   // Opens the window at that screen point without taking the focus, owned
   // by the game window so that it stays above it.
@@ -25,10 +29,12 @@ class DialogWindow : public CWnd {
   BOOL OnEraseBkgnd(HDC) override { return TRUE; }
   // The game's dialogs close only through their buttons.
   void OnClose() override {}
+  void OnLButtonUp(UINT flags, POINT point) override;
 
  private:
   gamesim::Dialog dialog_;
   Canvas client_;
+  const DialogClickHandler& onClick_;
 };
 
 class DialogWindows {
@@ -37,6 +43,8 @@ class DialogWindows {
   // keep their places beside the game area.
   void Sync(const std::set<gamesim::Dialog>& shown, HWND game, gamesim::Point anchor);
   void CloseAll() { open_.clear(); }
+
+  DialogClickHandler onClick = [](gamesim::Dialog, POINT) {};
 
  private:
   std::map<gamesim::Dialog, std::unique_ptr<DialogWindow>> open_;

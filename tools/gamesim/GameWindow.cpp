@@ -10,6 +10,8 @@
 namespace {
 
 constexpr UINT_PTR kLifetimeTimer = 1;
+constexpr UINT_PTR kTickTimer = 2;  // the game's timed events
+constexpr UINT kTickMs = 20;
 
 gamesim::Point StartAnchor(const gamesim::SimOptions& o) {
   return o.anchorGiven ? o.anchor : gamesim::CentredAnchor(o.rect.width, o.rect.height);
@@ -34,6 +36,8 @@ bool GameWindow::Open() {
                               r.height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   if (!hwnd || !SubclassWindow(hwnd)) return false;
   SetTimer(kLifetimeTimer, static_cast<UINT>(options_.lifetimeSeconds) * 1000);
+  SetTimer(kTickTimer, kTickMs);
+  dialogs_.onClick = [this](gamesim::Dialog dialog, POINT at) { controller_.DialogClick(dialog, {at.x, at.y}, Now()); };
   Render();
   ShowWindow(SW_SHOW);
   UpdateWindow();
@@ -97,7 +101,7 @@ LRESULT GameWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case kCommandMessage: {
       auto* request = reinterpret_cast<CommandRequest*>(lParam);
-      request->reply = controller_.Handle(request->line).Text();
+      request->reply = controller_.Handle(request->line, Now()).Text();
       return 1;
     }
     case WM_KEYDOWN:
@@ -105,6 +109,14 @@ LRESULT GameWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_KEYUP:
     case WM_SYSKEYUP:
       controller_.Key(msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN, static_cast<int>(wParam), Now());
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+      OnButton(msg, lParam);
       return 0;
     default:
       return CWnd::WindowProc(msg, wParam, lParam);
@@ -124,8 +136,24 @@ void GameWindow::OnSize(UINT type, int cx, int cy) {
   CWnd::OnSize(type, cx, cy);
 }
 
+void GameWindow::OnButton(UINT msg, LPARAM lParam) {
+  const bool down = msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN;
+  const int button = msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP ? 0 : msg == WM_RBUTTONDOWN || msg == WM_RBUTTONUP ? 1 : 2;
+  // The window keeps the mouse while a button is held, so that a release
+  // outside it still arrives.
+  if (down) {
+    SetCapture(m_hWnd);
+  } else if (!(GetKeyState(VK_LBUTTON) & 0x8000) && !(GetKeyState(VK_RBUTTON) & 0x8000) &&
+             !(GetKeyState(VK_MBUTTON) & 0x8000)) {
+    ReleaseCapture();
+  }
+  const bool swapped = GetSystemMetrics(SM_SWAPBUTTON) != 0;
+  controller_.Pointer(down, button, swapped, {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}, Now());
+}
+
 void GameWindow::OnTimer(UINT_PTR id) {
   if (id == kLifetimeTimer) DestroyWindow(m_hWnd);
+  if (id == kTickTimer) controller_.Tick(Now());
 }
 
 void GameWindow::OnDestroy() {

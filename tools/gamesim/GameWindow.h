@@ -44,6 +44,7 @@ class GameWindow : public CWnd, public gamesim::SimWindow {
 
  private:
   void Render();
+  void OnButton(UINT msg, LPARAM lParam);
   std::uint32_t Now() const { return GetTickCount() - start_; }
 
   gamesim::SimOptions options_;

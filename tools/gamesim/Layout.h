@@ -61,6 +61,13 @@ inline constexpr EndPlace kEnds[4] = {
 inline constexpr Offset kCentreMark = {-79, -367};
 // Point 43: a click there shows the hidden cross of ends.
 inline constexpr Offset kShowCrossButton = {-11, -422};
+// Where the program clicks to choose an end (points 44-47), and the lone
+// tile beside an empty board: point 38 while place 40 is empty, else point 40.
+inline constexpr Offset kEndPoints[4] = {{-153, -366}, {-82, -411}, {-5, -367}, {-78, -322}};
+inline constexpr Offset kLonePoint38 = {-533, -321};
+inline constexpr Offset kLonePoint40 = {-533, -244};
+// A click within this many pixels of a point, along each axis, hits it.
+inline constexpr int kPointReach = 12;
 
 // Game buttons, top-left corners (each inside its read rectangle, centred
 // on its click point).
@@ -91,7 +98,10 @@ inline constexpr Box kBannerOrange = {20, 14, 30, 26};
 inline constexpr Offset kDecoyCentre = {15, 0};
 
 // The play zone: the check rectangle of move playing, and the drop targets.
+// A tile dropped in the zone (the check rectangle reaching down over the
+// drop target below it) is played.
 inline constexpr Box kCheckRect = {-414, -270, -115, -71};
+inline constexpr Box kPlayZone = {-414, -270, -115, -58};
 inline constexpr Offset kDropTargetEnds = {-264, -64};   // ends 44-46 and leads
 inline constexpr Offset kDropTargetBottom = {-264, -260};
 // Where the marks are painted: the zone's left part, clear of the panel.

@@ -42,6 +42,7 @@ struct Scene {
   int boardCount = 0;                       // 0-999
   std::set<Dialog> dialogs;
   Marks marks = Marks::None;
+  int markX = 42, markY = 102;              // the small mark's top-left in the check rectangle
 
   friend bool operator==(const Scene&, const Scene&) = default;
 };

@@ -230,9 +230,11 @@ void PaintMarks(Painter& p, const Scene& s) {
   const Box& area = layout::kMarkArea;
   switch (s.marks) {
     case Marks::None: break;
-    case Marks::Small:
-      p.Recolour(DrawRecognition(IDB_DROP_MARK_DOWN), kWhite, kMarkExact, {area.left + 40, area.top + 100});
+    case Marks::Small: {
+      const Box& check = layout::kCheckRect;
+      p.Recolour(DrawRecognition(IDB_DROP_MARK_DOWN), kWhite, kMarkExact, {check.left + s.markX, check.top + s.markY});
       break;
+    }
     case Marks::Large:
       p.Recolour(DrawRecognition(IDB_OUTLINE_A1), kWhite, kMarkNearDrawn, {area.left + 5, area.top + 5});
       p.Recolour(DrawRecognition(IDB_OUTLINE_A2), kWhite, kMarkNearDrawn, {area.left + 60, area.top + 70});

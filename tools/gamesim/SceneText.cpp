@@ -1,11 +1,11 @@
 // The scene as KEY=VALUE words: one table of keys, each with its reader and
 // its writer, so that what is written reads back to the same scene.
-#include <charconv>
 #include <functional>
 #include <sstream>
 #include <vector>
 
 #include "tools/gamesim/Scene.h"
+#include "tools/gamesim/WordNumbers.h"
 
 namespace gamesim {
 namespace {
@@ -20,14 +20,6 @@ bool ReadPlaces(const std::string& v, size_t places, std::string& out) {
     if (!empty && !(IsPip(v[i]) && IsPip(v[i + 1]))) return false;
   }
   out = v;
-  return true;
-}
-
-bool ReadInt(const std::string& v, int low, int high, int& out) {
-  int n = 0;
-  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-  if (ec != std::errc() || end != v.data() + v.size() || n < low || n > high) return false;
-  out = n;
   return true;
 }
 
@@ -178,6 +170,14 @@ const std::vector<Key>& Keys() {
        [](const Scene& s) { return WriteList<Dialog>(s.dialogs, DialogName); }},
       {"marks", [](const std::string& v, Scene& s) { return ReadChoice(v, kMarks, s.marks); },
        [](const Scene& s) { return ChoiceName(s.marks, kMarks); }},
+      {"markat",
+       [](const std::string& v, Scene& s) {
+         // Inside the check rectangle, which is 300 x 200.
+         const size_t comma = v.find(',');
+         return comma != std::string::npos && ReadInt(v.substr(0, comma), 0, 297, s.markX) &&
+                ReadInt(v.substr(comma + 1), 0, 196, s.markY);
+       },
+       [](const Scene& s) { return std::to_string(s.markX) + "," + std::to_string(s.markY); }},
   };
   return keys;
 }

@@ -1,15 +1,21 @@
 #include "tools/gamesim/SimController.h"
 
-#include <charconv>
+#include <cstdlib>
 #include <sstream>
 
+#include "tools/art/GameArt.h"
+#include "tools/gamesim/DialogArt.h"
+#include "tools/gamesim/InputMeaning.h"
 #include "tools/gamesim/PositionGenerator.h"
 #include "tools/gamesim/Truth.h"
+#include "tools/gamesim/WordNumbers.h"
 
 namespace gamesim {
 namespace {
 
 constexpr int kControlKey = 17, kZeroKey = 48;
+// A press and release this close together, along each axis, is a click.
+constexpr int kClickSlack = 4;
 
 Reply Error(const std::string& reason) { return {false, reason, {}}; }
 
@@ -21,8 +27,7 @@ bool ReadNumbers(const std::string& args, std::vector<T>& out, size_t count) {
   out.clear();
   while (in >> word) {
     T n{};
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
-    if (ec != std::errc() || end != word.data() + word.size()) return false;
+    if (!ReadNumber(word, n)) return false;
     out.push_back(n);
   }
   return out.size() == count;
@@ -54,7 +59,8 @@ std::string WindowsPath(const std::string& path) {
 SimController::SimController(SimWindow& window, Point anchor, int zoom)
     : window_(window), anchor_(anchor), zoom_(zoom) {}
 
-Reply SimController::Handle(const std::string& rawLine) {
+Reply SimController::Handle(const std::string& rawLine, std::uint32_t ms) {
+  now_ = ms;
   std::string line = rawLine;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   const size_t space = line.find(' ');
@@ -66,7 +72,7 @@ Reply SimController::Handle(const std::string& rawLine) {
   if (command == "scene") return {true, "", {FormatScene(scene_)}};
   if (command == "set") {
     if (std::string reason = ApplyKeys(scene_, args); !reason.empty()) return Error(reason);
-    window_.Changed();
+    Refresh();
     return {};
   }
   if (command == "place") {
@@ -102,6 +108,7 @@ Reply SimController::Handle(const std::string& rawLine) {
     return {};
   }
   if (command == "dialog") return DialogCommand(args);
+  if (command == "game") return GameCommand(args);
   if (command == "truth") return Truth();
   if (command == "log") {
     if (args == "clear") {
@@ -141,8 +148,53 @@ Reply SimController::Position(const std::string& args) {
   } else {
     return Error("usage: position seed S | position text KEY=VALUE ...");
   }
+  game_.reset();  // a position of its own ends the game
+  table_.Forget();
   window_.Changed();
   return {};
+}
+
+Reply SimController::GameCommand(const std::string& args) {
+  std::istringstream in(args);
+  std::string verb;
+  in >> verb;
+  if (verb.empty()) {
+    if (!game_) return {true, "", {"phase stopped"}};
+    return {true, "", game_->Figures()};
+  }
+  if (verb == "new") {
+    // An optional seed first, then settings.
+    GameSettings settings;
+    std::string words, word;
+    for (bool first = true; in >> word; first = false)
+      words += (first && word.find('=') == std::string::npos ? " seed=" : " ") + word;
+    if (std::string reason = ApplyGameKeys(settings, words); !reason.empty()) return Error(reason);
+    game_.reset();
+    scene_ = Scene{};
+    game_ = std::make_unique<SimGame>(settings, now_, [this](const std::string& event) { Log(event); });
+    Refresh();
+    return {};
+  }
+  if (verb == "stop") {
+    game_.reset();
+    return {};
+  }
+  if (verb == "button") {
+    std::string button, state, extra;
+    in >> button >> state;
+    const bool known = button == "49" || button == "50" || button == "56" || button == "61";
+    if (!known || (state != "on" && state != "off") || (in >> extra)) return Error("usage: game button 49|50|56|61 on|off");
+    if (!game_) return Error("no game");
+    game_->RequestButton(std::atoi(button.c_str()), state == "on");
+    Refresh();
+    return {};
+  }
+  return Error("usage: game [new [SEED] [KEY=VALUE ...] | stop | button N on|off]");
+}
+
+void SimController::Refresh() {
+  if (game_) game_->Paint(scene_);
+  window_.Changed();
 }
 
 Reply SimController::DialogCommand(const std::string& args) {
@@ -177,13 +229,83 @@ Reply SimController::Truth() const {
 }
 
 void SimController::Key(bool down, int virtualKey, std::uint32_t ms) {
-  log_.push_back(std::to_string(ms) + " key " + (down ? "down " : "up ") + std::to_string(virtualKey));
+  now_ = ms;
+  Log(std::string("key ") + (down ? "down " : "up ") + std::to_string(virtualKey));
   if (virtualKey == kControlKey) ctrlDown_ = down;
   if (down && virtualKey == kZeroKey && ctrlDown_ && zoom_ != 100) {
     zoom_ = 100;
-    log_.push_back(std::to_string(ms) + " zoom 100");
+    Log("zoom 100");
     window_.Changed();
   }
+}
+
+void SimController::Pointer(bool down, int button, bool swapped, Point at, std::uint32_t ms) {
+  now_ = ms;
+  const char* names[3] = {swapped ? "right" : "left", swapped ? "left" : "right", "middle"};
+  const std::string name = names[button];
+  Press& press = presses_[button];
+  if (down) {
+    press = {true, at, ms};
+    return;
+  }
+  if (!press.down) return;  // pressed before the window saw it
+  press.down = false;
+  const Point from = press.at;
+  const std::string where = std::to_string(from.x) + " " + std::to_string(from.y);
+  for (int other = 0; other < 3; ++other) {
+    if (other != button && presses_[other].down) {
+      // The other button's clicks during a drag do nothing in the game.
+      log_.push_back("ignored " + where + " " + name + " " + std::to_string(press.ms));
+      return;
+    }
+  }
+  const bool click = std::abs(at.x - from.x) <= kClickSlack && std::abs(at.y - from.y) <= kClickSlack;
+  if (click) {
+    log_.push_back("click " + where + " " + name + " " + std::to_string(press.ms));
+  } else {
+    log_.push_back("drag " + where + " " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + name + " " +
+                   std::to_string(press.ms) + " " + std::to_string(ms));
+  }
+  if (button != 0) return;
+  const layout::Offset start{from.x - anchor_.x, from.y - anchor_.y}, end{at.x - anchor_.x, at.y - anchor_.y};
+  if (click) {
+    const ClickMeaning m = MeaningOfClick(start, scene_);
+    if (m.kind == ClickMeaning::ShowCross) {
+      scene_.cross = 'D';
+      Log("cross shown");
+    } else if (m.kind == ClickMeaning::Button || m.kind == ClickMeaning::ClosePanel) {
+      Log("button " + std::to_string(m.code));
+    }
+    if (game_)
+      game_->Press(m, ms);
+    else
+      table_.Press(m, scene_);
+  } else if (game_) {
+    game_->Drop(start, end, ms, scene_);
+  } else {
+    table_.Drop(start, end, scene_);
+  }
+  Refresh();
+}
+
+void SimController::DialogClick(Dialog dialog, Point at, std::uint32_t ms) {
+  now_ = ms;
+  if (!scene_.dialogs.count(dialog)) return;
+  for (const DialogButton& b : DialogButtons(dialog)) {
+    const Canvas picture = DrawRecognition(b.id);
+    if (at.x < b.x || at.y < b.y || at.x >= b.x + picture.width || at.y >= b.y + picture.height) continue;
+    // The answer ends the line, with no time after it.
+    log_.push_back(std::string("dialog ") + Dialogs()[static_cast<size_t>(dialog)].name + " " + b.choice);
+    scene_.dialogs.erase(dialog);
+    if (game_) game_->Answer(dialog, ms);
+    Refresh();
+    return;
+  }
+}
+
+void SimController::Tick(std::uint32_t ms) {
+  now_ = ms;
+  if (game_ && game_->Tick(ms, scene_)) Refresh();
 }
 
 }  // namespace gamesim

@@ -1,14 +1,20 @@
 #pragma once
 // The simulated game's state and its control channel's commands, without
 // the window: a command line in, a reply out, and the window asked through
-// SimWindow to follow. The Windows program hands every command line and every
-// key the window receives to one controller, on the window's thread.
+// SimWindow to follow. The Windows program hands every command line, every
+// key and mouse button the window receives, every press in a game dialog and
+// a regular tick to one controller, on the window's thread. While a game is
+// played (`game new`), the game paints its part of the scene after each of them;
+// without a game, input plays on the scene as it is (StaticTable).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tools/gamesim/Scene.h"
 #include "tools/gamesim/SceneRenderer.h"
+#include "tools/gamesim/SimGame.h"
+#include "tools/gamesim/StaticTable.h"
 
 namespace gamesim {
 
@@ -46,10 +52,18 @@ class SimController {
  public:
   SimController(SimWindow& window, Point anchor, int zoom);
 
-  // One command line of the control channel.
-  Reply Handle(const std::string& line);
+  // One command line of the control channel, at ms since the start.
+  Reply Handle(const std::string& line, std::uint32_t ms = 0);
   // A key the window received (virtual-key code), at ms since the start.
   void Key(bool down, int virtualKey, std::uint32_t ms);
+  // A mouse button went down or up at a window point: button 0 is the one
+  // the window calls left (the primary one), 1 right, 2 middle; `swapped`
+  // says the user swapped the buttons, so that the log names the physical one.
+  void Pointer(bool down, int button, bool swapped, Point at, std::uint32_t ms);
+  // The primary button was released at a point of a game dialog's client area.
+  void DialogClick(Dialog dialog, Point at, std::uint32_t ms);
+  // Lets the game's timed events happen (the opponent's moves, "Play Again?").
+  void Tick(std::uint32_t ms);
 
   const Scene& GetScene() const { return scene_; }
   Point Anchor() const { return anchor_; }
@@ -58,7 +72,18 @@ class SimController {
  private:
   Reply Position(const std::string& args);
   Reply DialogCommand(const std::string& args);
+  Reply GameCommand(const std::string& args);
   Reply Truth() const;
+  // An event at the time of the event being handled, which ends the line.
+  void Log(const std::string& event) { log_.push_back(event + " " + std::to_string(now_)); }
+  // The game shows its part of the scene again, and the window follows.
+  void Refresh();
+
+  struct Press {
+    bool down = false;
+    Point at;
+    std::uint32_t ms = 0;
+  };
 
   SimWindow& window_;
   Scene scene_;
@@ -66,6 +91,10 @@ class SimController {
   int zoom_;
   bool ctrlDown_ = false;
   std::vector<std::string> log_;
+  std::uint32_t now_ = 0;  // the time of the event being handled
+  Press presses_[3];
+  std::unique_ptr<SimGame> game_;
+  StaticTable table_{[this](const std::string& event) { Log(event); }};
 };
 
 // A path the simulator's Windows file calls can open: a Unix path (starting

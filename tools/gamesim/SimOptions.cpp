@@ -1,16 +1,8 @@
 #include "tools/gamesim/SimOptions.h"
 
-#include <charconv>
+#include "tools/gamesim/WordNumbers.h"
 
 namespace gamesim {
-namespace {
-
-bool ToInt(const std::string& word, int& out) {
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-  return ec == std::errc() && end == word.data() + word.size();
-}
-
-}  // namespace
 
 std::string ParseOptions(const std::vector<std::string>& words, SimOptions& o) {
   for (size_t i = 0; i < words.size(); ++i) {
@@ -18,7 +10,7 @@ std::string ParseOptions(const std::vector<std::string>& words, SimOptions& o) {
     // The integers that follow the flag.
     auto ints = [&](std::initializer_list<int*> out) {
       for (int* value : out) {
-        if (++i >= words.size() || !ToInt(words[i], *value)) return false;
+        if (++i >= words.size() || !ReadNumber(words[i], *value)) return false;
       }
       return true;
     };

@@ -30,6 +30,9 @@ TEST(MakeFullPath, JoinsNameToNormalisedFolder) {
       // A name with a drive comes back unchanged, its slashes too.
       {"C:\\Games", "D:\\x.wav", "D:\\x.wav"},
       {"C:\\Games", "D:/music/x.wav", "D:/music/x.wav"},
+      // So does a network name (as Browse returns it), in either slash.
+      {"C:\\Games", "\\\\server\\share\\ding.wav", "\\\\server\\share\\ding.wav"},
+      {"C:\\Games", "//server/share/ding.wav", "//server/share/ding.wav"},
   };
   for (const FullPathRow& r : rows) {
     SCOPED_TRACE(testing::Message() << r.folder << " + " << r.name);

@@ -120,7 +120,7 @@ TEST(RendererTest, DropMarksAreFoundWhereTheyArePaintedAndNowhereElse) {
   const Point a = CentredAnchor(kWidth, kHeight);
   const layout::Box& area = layout::kMarkArea;
   const layout::Box& check = layout::kCheckRect;
-  const DropCheck small = {area.left + 40 - check.left + 1, area.top + 100 - check.top + 2};
+  const DropCheck small = {43, 104};
   const DropCheck large = {area.left + 60 - check.left + 10, area.top + 70 - check.top + 45};
   const struct {
     const char* marks;
@@ -128,6 +128,7 @@ TEST(RendererTest, DropMarksAreFoundWhereTheyArePaintedAndNowhereElse) {
   } cases[] = {
       {"none", {}, {}},
       {"small", small, {}},
+      {"small markat=0,50", {1, 52}, {}},
       {"large", {}, large},
       {"warning", {1, 1}, {}},
   };

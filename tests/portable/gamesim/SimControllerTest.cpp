@@ -3,31 +3,12 @@
 // simulator's command line.
 #include <gtest/gtest.h>
 
+#include "tests/portable/gamesim/FakeSimWindow.h"
 #include "tools/gamesim/SimController.h"
 #include "tools/gamesim/SimOptions.h"
 
 namespace gamesim {
 namespace {
-
-// Records what the controller asks of its window.
-class FakeWindow : public SimWindow {
- public:
-  WindowRect Rect() const override { return rect; }
-  void Move(const WindowRect& r) override { rect = r; }
-  void Show(ShowCommand command) override { shows.push_back(command); }
-  void Changed() override { ++changes; }
-  bool Screenshot(const std::string& path) override {
-    shots.push_back(path);
-    return path.find("full") == std::string::npos;
-  }
-  void Quit() override { quit = true; }
-
-  WindowRect rect{10, 20, 1024, 768};
-  std::vector<ShowCommand> shows;
-  std::vector<std::string> shots;
-  int changes = 0;
-  bool quit = false;
-};
 
 class SimControllerTest : public ::testing::Test {
  protected:
@@ -141,8 +122,8 @@ TEST_F(SimControllerTest, KeysAreLoggedAndCtrl0ResetsTheZoom) {
   sim.Key(false, 17, 21);
   EXPECT_EQ(sim.Zoom(), 100);
   EXPECT_EQ(sim.Handle("log").lines,
-            (std::vector<std::string>{"5 key down 48", "6 key up 48", "10 key down 17", "12 key down 48", "12 zoom 100",
-                                      "20 key up 48", "21 key up 17"}));
+            (std::vector<std::string>{"key down 48 5", "key up 48 6", "key down 17 10", "key down 48 12", "zoom 100 12",
+                                      "key up 48 20", "key up 17 21"}));
   ASSERT_TRUE(sim.Handle("log clear").ok);
   EXPECT_TRUE(sim.Handle("log").lines.empty());
 }

@@ -124,6 +124,21 @@ TEST(FindSubImage, IndexedImagesMatchExactColoursOnly) {
   EXPECT_FALSE(FindSubImage(haystack, tmpl, 35, centre));
 }
 
+TEST(ProbePixel, IsThePixelFurthestFromTheMeanColour) {
+  CxImage small;
+  MakeSolid(small, 5, 4, kGrey);
+  PaintPixel(small, 3, 2, MakeColorRef(140, 128, 128));
+  PaintPixel(small, 1, 1, MakeColorRef(128, 0, 128));
+  EXPECT_EQ(ProbePixel(small), (ImagePoint{1, 1}));
+
+  // The differences are scaled by the pixel count: in a template of 2.8
+  // million pixels a white one's passes 2^31, and sums of 32 bits overflow.
+  CxImage large;
+  ASSERT_NE(large.Create(2048, 1400, 24), nullptr);  // black
+  PaintPixel(large, 2000, 1300, MakeColorRef(255, 255, 255));
+  EXPECT_EQ(ProbePixel(large), (ImagePoint{2000, 1300}));
+}
+
 TEST(CountColorPixels, CountsWithinTheToleranceCutAtTheChannelLimits) {
   CxImage image;
   MakeSolid(image, 10, 3, MakeColorRef(6, 0, 0));

@@ -2,8 +2,8 @@
 // the scene its truth describes, the game's dialogs as windows of their own,
 // the window states the channel asks for, the zoom reset by Ctrl+0 typed
 // into it, and screenshots.
-// The client first: it brings winsock2.h, which must come before windows.h.
-#include "tools/gamesim/GameSimClient.h"
+// The support first: it brings winsock2.h, which must come before windows.h.
+#include "tests/win/gamesim/GameSimSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,44 +25,6 @@
 namespace {
 
 using gamesim_test::RuleReader;
-
-bool WaitFor(const std::function<bool()>& done, DWORD timeoutMs = 5000) {
-  for (DWORD waited = 0;; waited += 20) {
-    if (done()) return true;
-    if (waited >= timeoutMs) return false;
-    Sleep(20);
-  }
-}
-
-RECT Outer(HWND window) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  return r;
-}
-
-// The scene the simulator holds now.
-gamesim::Scene SceneOf(GameSim& sim) {
-  gamesim::Scene scene;
-  const GameSim::Reply reply = sim.Send("scene");
-  EXPECT_TRUE(reply.ok && reply.lines.size() == 1);
-  if (!reply.lines.empty()) {
-    EXPECT_EQ(gamesim::ApplyKeys(scene, reply.lines[0]), "");
-  }
-  return scene;
-}
-
-// What the window must show: the scene painted by the simulator's own
-// painter at the truth's anchor, window size and zoom.
-Canvas Expected(GameSim& sim, int zoom = 100) {
-  const GameSim::Truth t = sim.GetTruth();
-  return gamesim::RenderWindow(t.window.right - t.window.left, t.window.bottom - t.window.top, SceneOf(sim),
-                               {t.anchor.x, t.anchor.y}, zoom);
-}
-
-// Waits until the window shows the picture (it paints after the reply).
-bool Shows(HWND window, const Canvas& expected) {
-  return WaitFor([&] { return CaptureScreen(Outer(window)).pixels == expected.pixels; });
-}
 
 std::string CurrentFolder() {
   char folder[MAX_PATH] = {};
@@ -231,7 +193,7 @@ TEST_F(GameSimWindowTest, SavesScreenshotsOfThreePositions) {
        "hand=6541..3322..6030..00..52......44.... side=....53 lead=40 ends=3162 colors=YYYW turn=1 counts=9,10 "
        "row=U marks=small"},
       {"kelvadi_gamesim_gameover",
-       "hand=..........................12........ ends=3..6 colors=Y.Y. gameover=1 tokens=145 win=1 counts=0,9 "
+       "hand=..........................12........ ends=3..6 colors=Y..Y gameover=1 tokens=145 win=1 counts=0,9 "
        "buttons=49"},
       {"kelvadi_gamesim_joining",
        "hand=6642315500..........11.............. ends=5.6. colors=Y.Y. counts=7,11 dialogs=joining"},
@@ -255,6 +217,18 @@ TEST_F(GameSimWindowTest, SavesScreenshotsOfThreePositions) {
       ASSERT_TRUE(Shows(window_, Expected(*sim_)));
     }
     EXPECT_TRUE(sim_->Ok("screenshot " + CurrentFolder() + "\\" + shot.name + ".bmp")) << shot.name;
+  }
+}
+
+TEST(GameSimQuitTest, QuitIsAnsweredAndEndsTheProgram) {
+  for (int i = 0; i < 3; ++i) {
+    GameSim sim("--rect 300 200 800 600");
+    ASSERT_TRUE(sim.Ready());
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, sim.ProcessId());
+    ASSERT_NE(process, nullptr);
+    EXPECT_TRUE(sim.Ok("quit")) << "the reply comes before the program ends";
+    EXPECT_EQ(WaitForSingleObject(process, 5000), WAIT_OBJECT_0);
+    CloseHandle(process);
   }
 }
 

@@ -337,6 +337,7 @@ TEST_P(TemplateControls, KindsTextsAndPlacesAreTheTemplatesOwn) {
 }
 
 constexpr DWORD kHidden = WS_VISIBLE;
+constexpr DWORD kGroupStart = WS_GROUP | WS_TABSTOP;
 
 INSTANTIATE_TEST_SUITE_P(
     Program, TemplateControls,
@@ -385,14 +386,15 @@ INSTANTIATE_TEST_SUITE_P(
              {"label", IDC_STATIC, "fast", 21, 108, 14, 8, 0, 0},
              {"label", IDC_STATIC, "slow", 177, 108, 14, 8, 0, 0},
              {"button group box", IDC_STATIC, "Joining Player", 7, 127, 98, 28, 0, 0},
-             {"button auto radio", IDC_JOINING_ALLOW, "Allow", 13, 139, 33, 10, 0, 0},
-             {"button auto radio", IDC_JOINING_DENY, "Deny", 65, 139, 33, 10, 0, WS_GROUP},
+             // The first button of each radio group opens the group and is reached with Tab.
+             {"button auto radio", IDC_JOINING_ALLOW, "Allow", 13, 139, 33, 10, kGroupStart, 0},
+             {"button auto radio", IDC_JOINING_DENY, "Deny", 65, 139, 33, 10, 0, kGroupStart},
              {"button group box", IDC_STATIC, "Missing Players", 107, 127, 98, 28, 0, 0},
-             {"button auto radio", IDC_MISSING_ROBOT, "Play Robot", 112, 139, 51, 10, WS_GROUP, 0},
-             {"button auto radio", IDC_MISSING_WAIT, "Wait", 171, 139, 31, 10, 0, WS_GROUP},
+             {"button auto radio", IDC_MISSING_ROBOT, "Play Robot", 112, 139, 51, 10, kGroupStart, 0},
+             {"button auto radio", IDC_MISSING_WAIT, "Wait", 171, 139, 31, 10, 0, kGroupStart},
              {"button group box", IDC_STATIC, "Time Expired", 7, 158, 198, 28, 0, 0},
-             {"button auto radio", IDC_EXPIRED_EXTEND, "Extend time", 13, 170, 67, 10, WS_GROUP, 0},
-             {"button auto radio", IDC_EXPIRED_KEEP, "Do not extend", 124, 170, 72, 10, 0, WS_GROUP},
+             {"button auto radio", IDC_EXPIRED_EXTEND, "Extend time", 13, 170, 67, 10, kGroupStart, 0},
+             {"button auto radio", IDC_EXPIRED_KEEP, "Do not extend", 124, 170, 72, 10, 0, kGroupStart},
              {"button default push", IDOK, "OK", 23, 191, 50, 14, 0, 0},
              {"button push", IDC_DEFAULT, "Default", 83, 191, 50, 14, 0, 0},
              {"button push", IDCANCEL, "Cancel", 143, 191, 50, 14, 0, 0}}}),

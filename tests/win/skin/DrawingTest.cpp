@@ -9,6 +9,7 @@
 #include "platform/Wnd.h"
 #include "screen/InputPrimitives.h"
 #include "tests/win/GdiObjectCount.h"
+#include "tests/win/PumpUntil.h"
 #include "tests/win/skin/PixelReading.h"
 
 namespace {
@@ -131,7 +132,8 @@ class BufferedWindow : public CWnd {
 };
 
 Rgb CentreOnScreen(HWND hwnd) {
-  WaitPumping(100);  // the window's pixels reach the X screen a moment later
+  // The window's pixels reach the X screen a moment after its paint.
+  PumpUntil([hwnd] { return ScreenShowsClient(hwnd); });
   RECT rect{};
   ::GetClientRect(hwnd, &rect);
   POINT centre{rect.right / 2, rect.bottom / 2};

@@ -89,7 +89,7 @@ TEST(Screenshot, SavesTheSkinnedDialogExpandedAndCollapsed) {
     HDC dc = ::GetDC(d.m_hWnd);
     SampleBoard(dc).Draw();
     ::ReleaseDC(d.m_hWnd, dc);
-    WaitPumping(100);
+    d.WaitUntilScreenShows();
     EXPECT_TRUE(WriteBmp("kelvadi_skin_expanded.bmp", CaptureScreen(d.GetWindowRect())));
 
     // What the main dialog's Collapse does, then auto-play on.

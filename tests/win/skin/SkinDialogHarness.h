@@ -7,11 +7,14 @@
 // wider dialog units), and the buttons go where the main dialog puts them.
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 #include "framework/SkinDialog.h"
 #include "res/resource.h"
 #include "screen/InputPrimitives.h"
+#include "tests/win/PumpUntil.h"
 #include "tests/win/skin/PixelReading.h"
 
 class SkinDialogHarness : public CSkinDialog {
@@ -29,8 +32,13 @@ class SkinDialogHarness : public CSkinDialog {
   // Paints what is pending and reads the client area back from the screen.
   Canvas Shown() {
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    WaitPumping(120);
+    WaitUntilScreenShows();
     return CaptureClient(m_hWnd);
+  }
+  // Pumps until the screen shows what the dialog has painted.
+  void WaitUntilScreenShows() {
+    if (!PumpUntil([this] { return ScreenShowsClient(m_hWnd); }))
+      ADD_FAILURE() << "the screen does not show the dialog as painted";
   }
 
  protected:
@@ -53,8 +61,8 @@ class SkinDialogHarness : public CSkinDialog {
   void OnTimer(UINT_PTR id) override {
     if (id != kStartTimer) return CSkinDialog::OnTimer(id);
     KillTimer(kStartTimer);
-    for (int i = 0; i < 100 && !IsWindowVisible(); ++i) WaitPumping(20);
-    WaitPumping(100);
+    PumpUntil([this] { return IsWindowVisible() != FALSE; });
+    WaitUntilScreenShows();
     if (whileShown) whileShown(*this);
     EndDialog(IDOK);
   }

@@ -58,14 +58,24 @@ Mismatch CompareWithSkin(SkinDialogHarness& dialog, const Canvas& shown, int ski
   return result;
 }
 
+// Waits until the screen shows the picture on the button (the input or the
+// state change that brings it is handled a moment later).
 void ExpectButtonShows(HWND button, UINT pictureId) {
-  const Canvas shown = CaptureClient(button);
   const Canvas picture = ResourcePicture(pictureId);
   int differing = 0;
-  for (int y = 0; y < shown.height && y < picture.height; ++y) {
-    for (int x = 0; x < shown.width && x < picture.width; ++x) differing += shown.At(x, y) != picture.At(x, y);
-  }
+  PumpUntil([&] {
+    const Canvas shown = CaptureClient(button);
+    differing = 0;
+    for (int y = 0; y < shown.height && y < picture.height; ++y) {
+      for (int x = 0; x < shown.width && x < picture.width; ++x) differing += shown.At(x, y) != picture.At(x, y);
+    }
+    return differing == 0;
+  });
   EXPECT_EQ(differing, 0) << "button " << ::GetDlgCtrlID(button) << " is not showing picture " << pictureId;
+}
+
+bool CaptureBecomes(HWND expected) {
+  return PumpUntil([expected] { return ::GetCapture() == expected; });
 }
 
 // The button pictures by number, as the dialog's buttons ask for them:
@@ -233,15 +243,13 @@ TEST(BitmapBtn, HoverTakesTheCaptureAndLeavingGivesItBack) {
   dialog.whileShown = [](SkinDialogHarness& d) {
     HWND button = d.Item(IDC_COLLAPSE);
     PointAtCentre(button);
-    d.Shown();
-    EXPECT_EQ(::GetCapture(), button);
+    EXPECT_TRUE(CaptureBecomes(button));
     ExpectButtonShows(button, IDB_COLLAPSE_HOVER);
 
     POINT skinPoint{3, 3};
     ::ClientToScreen(d.m_hWnd, &skinPoint);
     ::SetCursorPos(skinPoint.x, skinPoint.y);
-    d.Shown();
-    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_TRUE(CaptureBecomes(nullptr));
     ExpectButtonShows(button, IDB_COLLAPSE_NORMAL);
   };
   dialog.DoModal();
@@ -253,8 +261,7 @@ TEST(BitmapBtn, ButtonDisabledUnderTheCursorShowsItsDisabledPicture) {
     HWND button = d.Item(IDC_SHOWHINT);
     ::SetFocus(d.Item(IDC_AUTOPLAY));  // the button clicked last holds the focus
     const RECT rect = PointAtCentre(button);
-    d.Shown();
-    ASSERT_EQ(::GetCapture(), button);
+    ASSERT_TRUE(CaptureBecomes(button));
     ASSERT_NE(::GetFocus(), button);
 
     d.SetAutoPlayState(TRUE);  // auto-play starts while the cursor rests on Show Hint
@@ -267,7 +274,6 @@ TEST(BitmapBtn, ButtonDisabledUnderTheCursorShowsItsDisabledPicture) {
     d.Shown();
     ExpectButtonShows(button, IDB_SHOWHINT_NORMAL);
     ::SetCursorPos((rect.left + rect.right) / 2 + 3, (rect.top + rect.bottom) / 2);
-    d.Shown();
     ExpectButtonShows(button, IDB_SHOWHINT_HOVER);
   };
   dialog.DoModal();
@@ -278,19 +284,18 @@ TEST(BitmapBtn, CaptureIsKeptWhileThePrimaryButtonIsHeldOutside) {
   dialog.whileShown = [](SkinDialogHarness& d) {
     HWND button = d.Item(IDC_PLAYHINT);
     const RECT rect = PointAtCentre(button);
-    d.Shown();
+    ASSERT_TRUE(CaptureBecomes(button));
     SendMouseButtons(MOUSE_LEFT_DOWN);
-    d.Shown();
     ExpectButtonShows(button, IDB_PLAYHINT_DOWN);
 
-    ::SetCursorPos(rect.left + 40, rect.top - 60);  // over the skin, button still held
-    d.Shown();
-    EXPECT_EQ(::GetCapture(), button);
+    // Over the skin, button still held: once the move is seen the button
+    // looks normal, and it keeps the capture.
+    ::SetCursorPos(rect.left + 40, rect.top - 60);
     ExpectButtonShows(button, IDB_PLAYHINT_NORMAL);
+    EXPECT_EQ(::GetCapture(), button);
 
     SendMouseButtons(MOUSE_LEFT_UP);
-    d.Shown();
-    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_TRUE(CaptureBecomes(nullptr));
   };
   dialog.DoModal();
 }

@@ -1,0 +1,48 @@
+#pragma once
+// The process-wide state of the main dialog's play loop, statistics and tile
+// marks, in one place so that tests can reset it. Portable.
+#include <array>
+#include <cstdint>
+
+#include "engine/TileCodes.h"
+#include "screen/ScreenString.h"
+
+// A cursor position in screen pixels.
+struct CursorPoint {
+  int x = 0, y = 0;
+};
+
+struct AppState {
+  // Statistics: never saved, never reset while the program runs.
+  int32_t GameCount = 0;
+  int32_t WinCount = 0;
+  int32_t TokenCount = 0;
+  // The next end-of-game panel may be counted.
+  bool GameEndArmed = true;
+
+  // Hold-to-stop: where the cursor last moved more than 15 pixels, and since
+  // when the primary button has been held still. The first play tick of the
+  // process starts the count.
+  CursorPoint HoldLastCursor{};
+  uint32_t HoldSinceTick = 0;
+  bool HoldSinceTickSet = false;
+
+  // The wait before the game window is brought back to the foreground.
+  bool ActivateWaitIdle = true;
+  uint32_t ActivateWaitStart = 0;
+
+  // The watch step's last reading: its status text comes from it even in a
+  // tick in which it does not read.
+  ScreenString MonitorScreen;
+
+  // The user's marks on the board display's tile cells, in set order.
+  std::array<bool, TILE_COUNT> TileMarks{};
+};
+
+extern AppState g_AppState;
+
+// Puts the state back to its program-start values (for tests).
+void ResetAppState();
+
+// Clears every tile mark.
+void ResetTileMarks();

@@ -1,0 +1,46 @@
+// The main dialog's statistics (games, wins, tokens), the tile tracking fed
+// from every reading, and the tile marks toggled by clicks on the board.
+#include "app/AppState.h"
+#include "app/BaseTemplateDlg.h"
+#include "app/BoardDrawing.h"
+#include "app/Statistics.h"
+#include "screen/ScreenState.h"
+
+namespace {
+
+// What the game screen shows beyond the ScreenString, asked only when needed.
+class ScreenFacts : public GameFacts {
+ public:
+  explicit ScreenFacts(GameScreen& screen) : screen_(screen) {}
+  bool IsForeground() override { return screen_.IsForeground(); }
+  bool InLeftThird() override { return ScreenState.GameInLeftThird; }
+  bool HasWinMarker() override { return screen_.HasBitmap195(); }
+  int ReadTokens() override { return screen_.ReadScoreNumber(); }
+
+ private:
+  GameScreen& screen_;
+};
+
+}  // namespace
+
+void CBaseTemplateDlg::ShowStatistics() {
+  const AppState& st = g_AppState;
+  SetText(2, "Games: " + std::to_string(st.GameCount), TRUE);
+  SetText(3, "Wins: " + std::to_string(st.WinCount), TRUE);
+  SetText(4, "Tokens: " + std::to_string(st.TokenCount), TRUE);
+}
+
+void CBaseTemplateDlg::UpdateStats(ScreenString s) {
+  ScreenFacts facts(m_screen);
+  if (CountGameEnd(s, facts)) ShowStatistics();
+  TrackSeenTiles(s);
+}
+
+void CBaseTemplateDlg::OnLButtonUp(UINT, POINT) {
+  POINT p{};
+  ::GetCursorPos(&p);
+  ScreenToClient(&p);
+  ToggleTileMarksAt(p.x - kBoardInset, p.y - kBoardInset);
+  m_display.Repaint();
+  Default();
+}

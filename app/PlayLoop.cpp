@@ -1,0 +1,229 @@
+// The main dialog's timers and the three play buttons: the watch step, the
+// play step, Show Hint, Play Hint, auto-play with its time limit, hold-to-stop
+// and the clock.
+#include "app/AppState.h"
+#include "app/BaseTemplateDlg.h"
+#include "app/HoldToStop.h"
+#include "app/PlayTimers.h"
+#include "app/ScreenChars.h"
+#include "app/StatusTexts.h"
+#include "app/TrayIcon.h"
+#include "app/register/BugReportWindow.h"
+#include "engine/EngineState.h"
+#include "engine/PlayFlags.h"
+#include "framework/Settings.h"
+#include "res/resource.h"
+#include "screen/InputPrimitives.h"
+#include "screen/ScreenState.h"
+
+namespace {
+
+constexpr int kCursorLiftOnAutoPlay = 25;
+
+CursorPoint ToCursorPoint(POINT p) { return {p.x, p.y}; }
+POINT ToPoint(CursorPoint p) { return {p.x, p.y}; }
+
+POINT CursorPos() {
+  POINT p{};
+  ::GetCursorPos(&p);
+  return p;
+}
+
+}  // namespace
+
+int64_t LocalTimeSeconds() {
+  SYSTEMTIME local{};
+  ::GetLocalTime(&local);
+  FILETIME asFileTime{};
+  ::SystemTimeToFileTime(&local, &asFileTime);
+  ULARGE_INTEGER ticks{};
+  ticks.LowPart = asFileTime.dwLowDateTime;
+  ticks.HighPart = asFileTime.dwHighDateTime;
+  return static_cast<int64_t>(ticks.QuadPart / 10000000ULL);
+}
+
+void CBaseTemplateDlg::ArmTimer(UINT_PTR id, UINT ms) {
+  SetTimer(id, ms);
+  m_armedTimers[id] = ms;
+}
+
+void CBaseTemplateDlg::DisarmTimer(UINT_PTR id) {
+  KillTimer(id);
+  m_armedTimers.erase(id);
+}
+
+std::optional<UINT> CBaseTemplateDlg::ArmedPeriod(UINT_PTR id) const {
+  const auto found = m_armedTimers.find(id);
+  if (found == m_armedTimers.end()) return std::nullopt;
+  return found->second;
+}
+
+void CBaseTemplateDlg::OnTimer(UINT_PTR id) {
+  switch (id) {
+    case IDT_HIDE_TO_TRAY:
+      DisarmTimer(id);
+      ShowWindow(SW_HIDE);
+      AddTrayIcon();
+      break;
+    case IDT_WATCH_GAME:
+      DisarmTimer(id);
+      WatchTick();
+      ArmTimer(IDT_WATCH_GAME, kWatchMs);
+      break;
+    case IDT_PLAY:
+      DisarmTimer(id);
+      PlayTick();
+      break;
+    case IDT_PLAY_TIME:
+      DisarmTimer(id);
+      // The setting global only: the run ends at the next "Play Again?".
+      Settings.AlwaysPlayAgain = false;
+      break;
+    case IDT_CLOCK:
+      if (ClockEnabled) SetText(1, ClockText(AutoPlayStart, LocalTimeSeconds()), TRUE);
+      break;
+    case IDT_CLOCK_DELAY:
+      DisarmTimer(id);
+      ClockEnabled = true;
+      break;
+    default:
+      break;
+  }
+  CSkinDialog::OnTimer(id);
+}
+
+void CBaseTemplateDlg::WatchTick() {
+  // The support library's bug-report window pauses the watch.
+  if (::FindWindowA(kBugReportClass, kBugReportTitle)) return;
+  if (m_screen.IsFound() || m_screen.FindGame()) {
+    MonitorStep();
+    return;
+  }
+  const std::optional<std::string> status =
+      NoGameStatusText(m_screen.HasWindow(), m_screen.IsFound(), ScreenState.ZoomResetPending);
+  if (!status) return;
+  SetText(0, *status, TRUE);
+  g_EngineState.FirstLead = true;
+}
+
+void CBaseTemplateDlg::PlayTick() {
+  if (Ready && Idle) PlayStep();
+  if (!m_screen.HasWindow()) OnAutoPlay();
+  const POINT p = CursorPos();
+  const bool held = IsMouseButtonDown(0) && g_PlayFlags.AutoPlay;
+  const float movedBy = held ? PointDistance(ToPoint(g_AppState.HoldLastCursor), p) : 0.0f;
+  if (HeldStillLongEnough(g_AppState, held, ToCursorPoint(p), movedBy, ::GetTickCount())) {
+    // Releasing the button over AutoPlay clicks it: that stops the run there.
+    if (::WindowFromPoint(CursorPos()) != GetDlgItem(IDC_AUTOPLAY).m_hWnd) OnAutoPlay();
+  }
+  if (g_PlayFlags.AutoPlay) ArmTimer(IDT_PLAY, PlayPeriodMs(Settings.PlaySpeed));
+}
+
+void CBaseTemplateDlg::OnAutoPlay() {
+  PlayFlags& flags = g_PlayFlags;
+  if (!flags.AutoPlay && !m_screen.FindGame()) return;
+  flags.AutoPlay = !flags.AutoPlay;
+  const bool on = flags.AutoPlay;
+  if (on) {
+    if (!flags.SingleMove) {
+      const POINT p = CursorPos();
+      ::SetCursorPos(p.x, p.y - kCursorLiftOnAutoPlay);
+    }
+    DisarmTimer(IDT_WATCH_GAME);
+    ArmTimer(IDT_PLAY, PlayPeriodMs(Settings.PlaySpeed));
+    StartPlayTimeTimer();
+    AutoPlayStart = LocalTimeSeconds();
+    ArmTimer(IDT_CLOCK, kClockMs);
+  } else {
+    ArmTimer(IDT_WATCH_GAME, kWatchMs);
+    DisarmTimer(IDT_PLAY);
+    DisarmTimer(IDT_PLAY_TIME);
+    DisarmTimer(IDT_CLOCK);
+  }
+  if (HasPlayTimeLimit(Settings.PlayTime) && !Settings.AlwaysPlayAgain) Settings.AlwaysPlayAgain = true;
+  if (on && !m_screen.IsForeground()) m_screen.Activate();
+  SetAutoPlayState(on);
+}
+
+void CBaseTemplateDlg::StartPlayTimeTimer() {
+  const PlayTimeAction action = PlayTimeTimer(Settings.PlayTime);
+  if (action.kind == PlayTimeAction::Arm) ArmTimer(IDT_PLAY_TIME, action.ms);
+  if (action.kind == PlayTimeAction::Kill) DisarmTimer(IDT_PLAY_TIME);
+}
+
+MoveList CBaseTemplateDlg::ChooseMove(const ScreenString& s) {
+  const auto [opponentCount, boardCount] = m_screen.ReadScores(ScreenChar(s, POS_COUNT_ROW));
+  return m_engine.GetBestMove(s, opponentCount, boardCount);
+}
+
+void CBaseTemplateDlg::OnShowHint() {
+  if (!m_screen.IsFound() || g_PlayFlags.AutoPlay || !Idle || !Ready) return;
+  DisarmTimer(IDT_WATCH_GAME);
+  Idle = false;
+  const ScreenString s = m_screen.ReadScreen();
+  m_display.SetScreenString(s);
+  UpdateStats(s);
+  m_display.SetHintMove(ChooseMove(s));
+  Idle = true;
+  ArmTimer(IDT_WATCH_GAME, kWatchAfterHintMs);
+}
+
+void CBaseTemplateDlg::OnPlayHint() {
+  if (!m_screen.IsFound() || g_PlayFlags.AutoPlay || !Ready || !Idle) return;
+  DisarmTimer(IDT_WATCH_GAME);
+  Ready = false;
+  g_PlayFlags.AutoPlay = true;
+  g_PlayFlags.SingleMove = true;
+  if (!m_screen.IsForeground()) m_screen.Activate();
+  const ScreenString s = m_screen.ReadScreen();
+  m_display.SetScreenString(s);
+  UpdateStats(s);
+  Ready = m_screen.PlayMoves(ChooseMove(s));
+  g_PlayFlags.AutoPlay = false;
+  g_PlayFlags.SingleMove = false;
+  ArmTimer(IDT_WATCH_GAME, kWatchMs);
+}
+
+void CBaseTemplateDlg::PlayStep() {
+  AppState& st = g_AppState;
+  Idle = false;
+  const uint32_t now = ::GetTickCount();
+  if (m_screen.IsForeground() || IsMouseButtonDown(0)) {
+    st.ActivateWaitIdle = true;
+  } else {
+    if (st.ActivateWaitIdle) {
+      st.ActivateWaitStart = now;
+      st.ActivateWaitIdle = false;
+    }
+    if (now - st.ActivateWaitStart > kActivateWaitMs) {
+      m_screen.Activate();
+      st.ActivateWaitIdle = true;
+    }
+  }
+  const ScreenString s = m_screen.ReadScreen();
+  UpdateStats(s);
+  m_display.SetScreenString(s);
+  SetText(0, PlayStatusText(s, m_screen.CountHandTiles()), TRUE);
+  Ready = false;
+  const MoveList moves = ChooseMove(s);
+  Ready = m_screen.PlayMoves(moves);
+  Idle = true;
+  if (!Settings.AlwaysPlayAgain && ScreenChar(s, POS_PLAY_AGAIN) == 'X') OnAutoPlay();
+}
+
+void CBaseTemplateDlg::MonitorStep() {
+  AppState& st = g_AppState;
+  if (Idle) {
+    Idle = false;
+    st.MonitorScreen = m_screen.ReadScreen();
+    const ScreenString s = st.MonitorScreen;
+    UpdateStats(s);
+    m_display.SetScreenString(s);
+    const MoveList moves = ChooseMove(s);
+    if (Settings.AlwaysHint) m_display.SetHintMove(moves);
+    Idle = true;
+  }
+  if (const auto status = MonitorStatusText(st.MonitorScreen, m_screen.CountHandTiles())) {
+    SetText(0, *status, TRUE);
+  }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The status line (text slot 0) of the watch and play steps. Portable.
+#include <optional>
+#include <string>
+
+#include "screen/ScreenString.h"
+
+inline constexpr char kGameNotFound[] = "Game Not Found";
+inline constexpr char kSearchingGameArea[] = "Searching for game area";
+inline constexpr char kSearchingWhileZoomReset[] = "searching for game area";
+inline constexpr char kMonitoringGame[] = "Monitoring game...";
+inline constexpr char kWaiting[] = "Waiting...";
+inline constexpr char kPlaying[] = "Playing...";
+inline constexpr char kUseDefaultStyle[] = "Use default domino style";
+
+// The hand places read as tiles agree with the hand tiles the game shows
+// (handTiles): some are shown and there are as many, or one more.
+bool HandReadMatches(const ScreenString& s, int handTiles);
+
+// A play step's status.
+std::string PlayStatusText(const ScreenString& s, int handTiles);
+// A watch step's status; none before the watch step's first reading.
+std::optional<std::string> MonitorStatusText(const ScreenString& s, int handTiles);
+// A watch tick without the game: what to show, if anything.
+std::optional<std::string> NoGameStatusText(bool hasWindow, bool isFound, bool zoomResetPending);

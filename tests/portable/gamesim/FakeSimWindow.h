@@ -1,0 +1,31 @@
+#pragma once
+// A window for the simulated game's controller in portable tests: it does
+// nothing but remember what it was asked.
+#include <string>
+#include <vector>
+
+#include "tools/gamesim/SimController.h"
+
+namespace gamesim {
+
+// Records what the controller asks of its window.
+class FakeWindow : public SimWindow {
+ public:
+  WindowRect Rect() const override { return rect; }
+  void Move(const WindowRect& r) override { rect = r; }
+  void Show(ShowCommand command) override { shows.push_back(command); }
+  void Changed() override { ++changes; }
+  bool Screenshot(const std::string& path) override {
+    shots.push_back(path);
+    return path.find("full") == std::string::npos;
+  }
+  void Quit() override { quit = true; }
+
+  WindowRect rect{10, 20, 1024, 768};
+  std::vector<ShowCommand> shows;
+  std::vector<std::string> shots;
+  int changes = 0;
+  bool quit = false;
+};
+
+}  // namespace gamesim

@@ -1,0 +1,259 @@
+// The play loop against the simulated game: what the watch says while it
+// looks for the game, the hint it shows, the game-end count, auto-play's
+// timers, the stop at "Play Again?" and hold-to-stop.
+// First: the simulator's client brings winsock2.h before windows.h.
+#include "tools/gamesim/GameSimClient.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/BoardDrawing.h"
+#include "app/PlayTimers.h"
+#include "app/Statistics.h"
+#include "screen/InputMath.h"
+#include "tests/win/app/MainDialogHarness.h"
+
+namespace {
+
+// The simulated game beside the dialog: its window from (280, 20) to
+// (1270, 720), the game area well inside it, the dialog below the tray's
+// corner to its left, so that neither covers the other.
+class SimulatorTest : public MainDialogTest {
+ protected:
+  static void SetUpTestSuite() { sim_ = new GameSim("--rect 280 20 990 700 --anchor 560 470"); }
+  static void TearDownTestSuite() {
+    delete sim_;
+    sim_ = nullptr;
+  }
+  void SetUp() override {
+    MainDialogTest::SetUp();
+    ASSERT_TRUE(sim_->Ready()) << "kelvadi-gamesim.exe does not answer";
+    for (const char* command : {"restore", "show", "zoom 100", "position text", "log clear"}) Send(command);
+  }
+
+  bool Send(const std::string& command) {
+    const GameSim::Reply reply = sim_->Send(command);
+    EXPECT_TRUE(reply.ok) << command << ": " << reply.error;
+    return reply.ok;
+  }
+
+  // Runs the dialog; the script starts once the watch reports `status`.
+  void Run(const std::function<void(MainDialogHarness&)>& script, const char* status = "Monitoring game...") {
+    MainDialogHarness dialog;
+    dialog.placeAt = {20, 560};
+    dialog.whileShown = [&](MainDialogHarness& d) {
+      ASSERT_TRUE(MainDialogHarness::PumpUntil([&] { return d.Text(0) == status; }, 10000))
+          << "status: " << d.Text(0);
+      script(d);
+      if (g_PlayFlags.AutoPlay) d.Command(IDC_AUTOPLAY);
+    };
+    dialog.DoModal();
+  }
+
+  static inline GameSim* sim_ = nullptr;
+};
+
+TEST_F(SimulatorTest, TheWatchSearchesWhileTheZoomIsOffAndMonitorsOnceItIsReset) {
+  Send("zoom 150");
+  Run(
+      [&](MainDialogHarness& d) {
+        // The zoom is put back only while the game's window is in front.
+        EXPECT_TRUE(ScreenState.ZoomResetPending);
+        Send("raise");
+        EXPECT_TRUE(MainDialogHarness::PumpUntil([&] { return d.Text(0) == "Monitoring game..."; }, 10000))
+            << d.Text(0);
+        EXPECT_EQ(sim_->GetTruth().screen.size(), 102u);
+        // Drawn too large again, with no reset pending: the capital S.
+        Send("zoom 150");
+        EXPECT_TRUE(MainDialogHarness::PumpUntil([&] { return d.Text(0) == "Searching for game area"; }, 5000))
+            << d.Text(0);
+        EXPECT_TRUE(g_EngineState.FirstLead);
+      },
+      "searching for game area");
+}
+
+TEST_F(SimulatorTest, ShowHintShowsTheEnginesMoveForThePosition) {
+  // The player's turn with three tiles against two open ends.
+  Send("position text hand=" + std::string("315566") + std::string(30, '.') +
+       " ends=3.1. colors=Y.W. turn=1 counts=5,4");
+  Run([&](MainDialogHarness& d) {
+    const GameSim::Truth truth = sim_->GetTruth();
+    // What the engine decides on that reading, from the memory as it is now.
+    const EngineState memory = g_EngineState;
+    const AppState app = g_AppState;
+    TrackSeenTiles(truth.screen);
+    const MoveList expected = Engine().GetBestMove(truth.screen, truth.opponentCount, truth.boardCount);
+    g_EngineState = memory;
+    g_AppState = app;
+    ASSERT_FALSE(expected.empty());
+    BoardHint hint;
+    SetHintMove(hint, expected);
+
+    d.Command(IDC_SHOWHINT);
+    EXPECT_EQ(d.Display().Screen(), truth.screen);
+    EXPECT_EQ(d.Display().Hint().marker, hint.marker);
+    EXPECT_EQ(d.Display().Hint().slot, hint.slot);
+    EXPECT_EQ(d.ArmedPeriod(IDT_WATCH_GAME), kWatchAfterHintMs);
+  });
+}
+
+TEST_F(SimulatorTest, AGameOverCountsOneGameItsWinAndItsTokensOnce) {
+  Send("position text gameover=1 win=1 tokens=35");
+  Run([&](MainDialogHarness& d) {
+    const auto counted = [&](const char* games, const char* wins, const char* tokens) {
+      return d.Text(2) == games && d.Text(3) == wins && d.Text(4) == tokens;
+    };
+    EXPECT_TRUE(MainDialogHarness::PumpUntil([&] { return counted("Games: 1", "Wins: 1", "Tokens: 35"); }));
+    WaitPumping(1200);
+    EXPECT_TRUE(counted("Games: 1", "Wins: 1", "Tokens: 35")) << "read again, counted once";
+
+    // A reading without the panel while the game is behind the dialog arms nothing.
+    ::SetForegroundWindow(d.m_hWnd);
+    Send("set gameover=0 win=0");
+    WaitPumping(1200);
+    Send("set gameover=1 tokens=20");
+    WaitPumping(1200);
+    EXPECT_TRUE(counted("Games: 1", "Wins: 1", "Tokens: 35"));
+
+    // In front, it does.
+    Send("raise");
+    Send("set gameover=0");
+    WaitPumping(1200);
+    Send("set gameover=1");
+    EXPECT_TRUE(MainDialogHarness::PumpUntil([&] { return counted("Games: 2", "Wins: 1", "Tokens: 55"); }))
+        << d.Text(2) << " " << d.Text(3) << " " << d.Text(4);
+  });
+}
+
+TEST_F(SimulatorTest, AutoPlayArmsThePlayTimersAndSwitchingOffArmsTheWatchAgain) {
+  Run([](MainDialogHarness& d) {
+    Settings.PlaySpeed = 5;
+    Settings.PlayTime = 2;
+    Settings.AlwaysPlayAgain = false;
+    const POINT start{900, 900};
+    ::SetCursorPos(start.x, start.y);
+    d.Command(IDC_AUTOPLAY);
+    ASSERT_TRUE(g_PlayFlags.AutoPlay);
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.y, start.y - 25);
+    EXPECT_FALSE(d.ArmedPeriod(IDT_WATCH_GAME));
+    EXPECT_EQ(d.ArmedPeriod(IDT_PLAY), 1500u);
+    EXPECT_EQ(d.ArmedPeriod(IDT_PLAY_TIME), 4u * 3600000u);
+    EXPECT_EQ(d.ArmedPeriod(IDT_CLOCK), 1000u);
+    EXPECT_TRUE(Settings.AlwaysPlayAgain) << "a timed run plays again";
+    EXPECT_FALSE(::IsWindowEnabled(d.Item(IDC_SHOWHINT)));
+    EXPECT_FALSE(::IsWindowEnabled(d.Item(IDC_PLAYHINT)));
+    EXPECT_EQ(::GetForegroundWindow(), sim_->Window()) << "the game is brought to the front";
+    // Play ticks follow one another; not the player's turn.
+    EXPECT_TRUE(MainDialogHarness::PumpUntil([&] { return d.Text(0) == "Waiting..."; }, 5000)) << d.Text(0);
+    EXPECT_EQ(d.ArmedPeriod(IDT_PLAY), 1500u);
+    // The hint buttons do nothing meanwhile.
+    d.Command(IDC_SHOWHINT);
+    d.Command(IDC_PLAYHINT);
+    EXPECT_FALSE(d.ArmedPeriod(IDT_WATCH_GAME));
+
+    d.Command(IDC_AUTOPLAY);
+    EXPECT_FALSE(g_PlayFlags.AutoPlay);
+    EXPECT_EQ(d.ArmedPeriod(IDT_WATCH_GAME), kWatchMs);
+    for (const UINT timer : {IDT_PLAY, IDT_PLAY_TIME, IDT_CLOCK}) EXPECT_FALSE(d.ArmedPeriod(timer)) << timer;
+    EXPECT_TRUE(::IsWindowEnabled(d.Item(IDC_SHOWHINT)));
+    EXPECT_TRUE(::IsWindowEnabled(d.Item(IDC_PLAYHINT)));
+  });
+}
+
+TEST_F(SimulatorTest, ThePlayTimeLimitAndNeverStop) {
+  Run([](MainDialogHarness& d) {
+    Settings.PlayTime = 6;
+    Settings.AlwaysPlayAgain = false;
+    d.Command(IDC_AUTOPLAY);
+    EXPECT_FALSE(d.ArmedPeriod(IDT_PLAY_TIME));
+    EXPECT_FALSE(Settings.AlwaysPlayAgain) << "never stop leaves play again as set";
+    d.Command(IDC_AUTOPLAY);
+
+    Settings.PlayTime = 0;
+    d.Command(IDC_AUTOPLAY);
+    EXPECT_EQ(d.ArmedPeriod(IDT_PLAY_TIME), 3600000u);
+    EXPECT_TRUE(Settings.AlwaysPlayAgain);
+    d.SendMessage(WM_TIMER, IDT_PLAY_TIME);  // the hour is over
+    EXPECT_FALSE(Settings.AlwaysPlayAgain);
+    EXPECT_FALSE(d.ArmedPeriod(IDT_PLAY_TIME));
+    d.Command(IDC_AUTOPLAY);
+    EXPECT_TRUE(Settings.AlwaysPlayAgain) << "switching forces it on again";
+  });
+}
+
+TEST_F(SimulatorTest, TheClockShowsOnlyOnceItsDelayHasPassedAndStopsWithAutoPlay) {
+  Run([](MainDialogHarness& d) {
+    d.Command(IDC_AUTOPLAY);
+    WaitPumping(1300);
+    EXPECT_EQ(d.Text(1), "") << "within the first minute the clock stays empty";
+    d.SendMessage(WM_TIMER, IDT_CLOCK_DELAY);  // the minute is over
+    EXPECT_TRUE(d.IsClockEnabled());
+    EXPECT_FALSE(d.ArmedPeriod(IDT_CLOCK_DELAY));
+    EXPECT_TRUE(MainDialogHarness::PumpUntil([&] { return d.Text(1) == "00:00:01" || d.Text(1) == "00:00:02"; }))
+        << d.Text(1);
+    d.Command(IDC_AUTOPLAY);
+    const std::string last = d.Text(1);
+    WaitPumping(1200);
+    EXPECT_EQ(d.Text(1), last) << "the clock stops with auto-play and keeps its text";
+  });
+}
+
+TEST_F(SimulatorTest, AutoPlayStopsAtPlayAgainUnlessItAlwaysPlaysAgain) {
+  Send("position text banner=1");
+  for (const bool playAgain : {true, false}) {
+    SCOPED_TRACE(playAgain ? "always play again" : "stop at play again");
+    Run([&](MainDialogHarness& d) {
+      Settings.PlaySpeed = 1;
+      Settings.PlayTime = 6;
+      Settings.AlwaysPlayAgain = playAgain;
+      d.Command(IDC_AUTOPLAY);
+      const bool stopped = MainDialogHarness::PumpUntil([] { return !g_PlayFlags.AutoPlay; }, 3000);
+      EXPECT_EQ(stopped, !playAgain);
+      if (stopped) {
+        EXPECT_EQ(d.ArmedPeriod(IDT_WATCH_GAME), kWatchMs);
+      }
+    });
+  }
+}
+
+// Holds the primary button at a point of the desktop away from every window.
+class HeldButton {
+ public:
+  explicit HeldButton(POINT at) {
+    ::SetCursorPos(at.x, at.y);
+    WaitPumping(100);
+    SendMouseButtons(MOUSE_LEFT_DOWN);
+  }
+  ~HeldButton() { SendMouseButtons(MOUSE_LEFT_UP); }
+  HeldButton(const HeldButton&) = delete;
+  HeldButton& operator=(const HeldButton&) = delete;
+};
+
+TEST_F(SimulatorTest, HoldingTheButtonStillStopsAutoPlayButNotWhileThePointerMoves) {
+  Run([](MainDialogHarness& d) {
+    Settings.PlaySpeed = 1;  // a play tick every 700 ms
+    d.Command(IDC_AUTOPLAY);
+    {
+      // Moving 10 pixels every 100 ms: every play tick sees a move.
+      const HeldButton held({300, 980});
+      for (int i = 1; i <= 50; ++i) {
+        ::SetCursorPos(300 + 10 * i, 980);
+        WaitPumping(100);
+      }
+      EXPECT_TRUE(g_PlayFlags.AutoPlay);
+    }
+    // A play tick sees the button up, then it is held still: the run stops
+    // on the first tick 3 s or more after that one (ticks come every 700 ms).
+    WaitPumping(1000);
+    const HeldButton held({420, 980});
+    WaitPumping(2200);
+    EXPECT_TRUE(g_PlayFlags.AutoPlay) << "not yet 3 s since a tick saw the button up";
+    EXPECT_TRUE(MainDialogHarness::PumpUntil([] { return !g_PlayFlags.AutoPlay; }, 2500));
+    EXPECT_EQ(d.ArmedPeriod(IDT_WATCH_GAME), kWatchMs);
+  });
+}
+
+}  // namespace
