@@ -8,7 +8,7 @@
 #include "screen/InputMath.h"
 #include "screen/LocationRules.h"
 #include "tests/win/TestWindowProcess.h"
-#include "tests/win/gamescreen_sim/SimLog.h"
+#include "tools/readcheck/SimLog.h"
 
 namespace {
 

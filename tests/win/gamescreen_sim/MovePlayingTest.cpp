@@ -10,7 +10,7 @@
 #include "screen/MoveSequence.h"
 #include "res/resource.h"
 #include "tests/win/gamescreen/GamePictures.h"
-#include "tests/win/gamescreen_sim/SimLog.h"
+#include "tools/readcheck/SimLog.h"
 #include "tools/game/EnginePlayer.h"
 
 namespace {

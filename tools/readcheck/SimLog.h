@@ -2,7 +2,7 @@
 // The simulated game's input log as events: one line each, a kind ("click",
 // "drag", "key", "play", "dialog", ...), its words and its time in ms since
 // the simulator started, which stands first or last on the line. Every test
-// that reads the log goes through here.
+// and tool that reads the log goes through here.
 #include <sstream>
 #include <string>
 #include <vector>
