@@ -9,8 +9,11 @@
 namespace {
 
 // A new bitmap of the region's size compatible with reference, holding the
-// pixels of source at the region's top-left corner.
-bool CopyRegion(HDC reference, HDC source, const ScreenRegion& region, CBitmap& out) {
+// pixels of source at the region's top-left corner. Only the part inside
+// `bounds` (source coordinates) is copied, the rest stays black: a screen
+// copy reaching past the screen's edge copies nothing at all under Wine.
+bool CopyRegion(HDC reference, HDC source, const ScreenRegion& region, CBitmap& out,
+                const RECT& bounds) {
   out.DeleteObject();
   if (!reference || region.Width() <= 0 || region.Height() <= 0) return false;
   CBitmap copy;
@@ -18,14 +21,29 @@ bool CopyRegion(HDC reference, HDC source, const ScreenRegion& region, CBitmap& 
   if (!copy.CreateCompatibleBitmap(reference, region.Width(), region.Height()) ||
       !memory.CreateCompatibleDC(reference))
     return false;
-  bool copied;
-  {
+  RECT part{};
+  const RECT wanted{region.left, region.top, region.right + 1, region.bottom + 1};
+  bool copied = true;
+  if (IntersectRect(&part, &wanted, &bounds)) {
     ScopedSelect select(memory, copy);
-    copied = BitBlt(memory, 0, 0, region.Width(), region.Height(), source, region.left, region.top,
-                    SRCCOPY) != 0;
+    copied = BitBlt(memory, part.left - region.left, part.top - region.top, part.right - part.left,
+                    part.bottom - part.top, source, part.left, part.top, SRCCOPY) != 0;
   }
   if (copied) out = std::move(copy);
   return copied;
+}
+
+// What a window's DC can copy from: the whole virtual screen for the
+// desktop, else the window's outer rectangle.
+RECT CopyableArea(HWND window) {
+  if (window == GetDesktopWindow()) {
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+            top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+  }
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  return {0, 0, outer.right - outer.left, outer.bottom - outer.top};
 }
 
 }  // namespace
@@ -44,7 +62,7 @@ SIZE GetBitmapSize(HBITMAP bitmap) {
 
 bool CaptureScreenRect(HWND window, const ScreenRegion& region, CBitmap& out, bool drawFrame) {
   WindowDC dc(window);
-  const bool copied = CopyRegion(dc, dc, region, out);
+  const bool copied = CopyRegion(dc, dc, region, out, CopyableArea(window));
   if (drawFrame && dc) DrawFrame(dc, region, ScreenState.RegionPen);
   return copied;
 }
@@ -55,7 +73,8 @@ bool CropBitmap(HBITMAP source, const ScreenRegion& region, CBitmap& out) {
   CDC sourceDC;
   if (!sourceDC.CreateCompatibleDC(nullptr)) return false;
   ScopedSelect select(sourceDC, source);
-  return CopyRegion(sourceDC, sourceDC, region, out);
+  const SIZE size = GetBitmapSize(source);
+  return CopyRegion(sourceDC, sourceDC, region, out, {0, 0, size.cx, size.cy});
 }
 
 void CaptureRegion(HWND window, const ScreenRegion& region, CBitmap& out, bool drawFrame) {

@@ -316,4 +316,31 @@ TEST_F(CapturedWindow, AThousandCyclesLeakNoGdiObjects) {
   steady("vanished window");
 }
 
+// A window at the screen's right edge: its capture (the outer rectangle taken
+// inclusively, so one column past the screen) still holds what the screen
+// shows, and only what lies past the edge is black.
+TEST_F(BitmapPrimitives, ScreenCopyPastTheEdgeKeepsWhatIsOnScreen) {
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  TestWindowProcess helper("--title \"Kelvadi edge\" --color FF0000 --rect " +
+                           std::to_string(width - 300) + " 300 300 200");
+  const HWND window = helper.Window();
+  ASSERT_NE(window, nullptr);
+  const ColorRef red = MakeColorRef(0xFF, 0, 0);
+  CBitmap onScreen, pastEdge;
+  long seen = 0;
+  for (int tries = 0; tries < 100 && seen < 100 * 50; ++tries, Sleep(20)) {
+    ASSERT_TRUE(CaptureScreenRect(GetDesktopWindow(), {width - 200, 380, width - 1, 429}, onScreen, false));
+    seen = CountColorPixels(onScreen, red, 0);
+  }
+  ASSERT_GE(seen, 100 * 50) << "the window shows";
+  ASSERT_TRUE(CaptureScreenRect(GetDesktopWindow(), {width - 200, 380, width + 4, 429}, pastEdge, false));
+  EXPECT_EQ(GetBitmapSize(pastEdge).cx, 205);
+  EXPECT_EQ(CountColorPixels(pastEdge, red, 0), seen);
+  for (const int x : {0, 100, 199}) EXPECT_EQ(PixelOf(pastEdge, x, 10), PixelOf(onScreen, x, 10));
+  EXPECT_EQ(PixelOf(pastEdge, 200, 10), 0u);
+
+  CaptureWindow(window, ScreenState.CachedWindowBitmap);
+  EXPECT_GT(CountColorPixels(ScreenState.CachedWindowBitmap, red, 0), 200 * 100);
+}
+
 }  // namespace

@@ -46,12 +46,28 @@ Canvas DrawDialogClient(Dialog dialog) {
 Point DialogScreenPlace(Dialog dialog, const WindowRect& game, Point anchor, int width, int height, int screenWidth,
                         int screenHeight) {
   const int slot = static_cast<int>(dialog), column = slot / 3, row = slot % 3;
-  // The banner's search region reaches furthest right (216) of all the places read.
+  // The places read: the game area, and the banner's search region that
+  // reaches furthest right (216) and down (86) of them.
   const int areaLeft = game.x + anchor.x + layout::kGameArea.left, areaRight = game.x + anchor.x + 240;
-  int x = areaRight + column * (width + 8);
-  if (x + width > screenWidth) x = areaLeft - (column + 1) * (width + 8);
-  const int y = game.y + anchor.y + layout::kGameArea.top + row * (height + 8);
-  return {std::clamp(x, 0, std::max(0, screenWidth - width)), std::clamp(y, 0, std::max(0, screenHeight - height))};
+  const int areaTop = game.y + anchor.y + layout::kGameArea.top, areaBottom = game.y + anchor.y + 90;
+  const auto fits = [&](Point p) {
+    return p.x >= 0 && p.y >= 0 && p.x + width <= screenWidth && p.y + height <= screenHeight;
+  };
+  // Beside the area in two columns of three, right first; else in rows
+  // below it, then above it.
+  const int perRow = std::max(1, screenWidth / (width + 8));
+  const Point candidates[] = {
+      {areaRight + column * (width + 8), areaTop + row * (height + 8)},
+      {areaLeft - (column + 1) * (width + 8), areaTop + row * (height + 8)},
+      {(slot % perRow) * (width + 8), areaBottom + (slot / perRow) * (height + 8)},
+      {(slot % perRow) * (width + 8), areaTop - (slot / perRow + 1) * (height + 8)},
+  };
+  for (const Point& p : candidates)
+    if (fits(p)) return p;
+  // No room anywhere: over the screen's corner, as close as it gets.
+  const Point right = candidates[0];
+  return {std::clamp(right.x, 0, std::max(0, screenWidth - width)),
+          std::clamp(right.y, 0, std::max(0, screenHeight - height))};
 }
 
 }  // namespace gamesim

@@ -13,14 +13,9 @@ constexpr UINT_PTR kLifetimeTimer = 1;
 constexpr UINT_PTR kTickTimer = 2;  // the game's timed events
 constexpr UINT kTickMs = 20;
 
-gamesim::Point StartAnchor(const gamesim::SimOptions& o) {
-  return o.anchorGiven ? o.anchor : gamesim::CentredAnchor(o.rect.width, o.rect.height);
-}
-
 }  // namespace
 
-GameWindow::GameWindow(const gamesim::SimOptions& options)
-    : options_(options), controller_(*this, StartAnchor(options), options.zoom), start_(GetTickCount()) {}
+GameWindow::GameWindow(const gamesim::SimOptions& options) : options_(options), start_(GetTickCount()) {}
 
 bool GameWindow::Open() {
   WNDCLASSA wc{};
@@ -29,15 +24,21 @@ bool GameWindow::Open() {
   wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
   wc.lpszClassName = options_.className.c_str();
   if (!RegisterClassA(&wc)) return false;
-  // Borderless, as a browser that draws its own frame: the window's outer
-  // rectangle is all page.
+  // Framed with a caption and a sizing border, as a browser window is, so
+  // that window-relative and client coordinates differ; borderless, the
+  // outer rectangle is all page.
   const gamesim::WindowRect& r = options_.rect;
-  HWND hwnd = CreateWindowExA(0, options_.className.c_str(), options_.title.c_str(), WS_POPUP, r.x, r.y, r.width,
+  const DWORD style = options_.frameless ? WS_POPUP : WS_OVERLAPPEDWINDOW;
+  HWND hwnd = CreateWindowExA(0, options_.className.c_str(), options_.title.c_str(), style, r.x, r.y, r.width,
                               r.height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   if (!hwnd || !SubclassWindow(hwnd)) return false;
+  controller_.emplace(*this, options_.anchorGiven ? options_.anchor : gamesim::CentredAnchor(Client()),
+                      options_.zoom);
   SetTimer(kLifetimeTimer, static_cast<UINT>(options_.lifetimeSeconds) * 1000);
   SetTimer(kTickTimer, kTickMs);
-  dialogs_.onClick = [this](gamesim::Dialog dialog, POINT at) { controller_.DialogClick(dialog, {at.x, at.y}, Now()); };
+  dialogs_.onClick = [this](gamesim::Dialog dialog, POINT at) {
+    controller_->DialogClick(dialog, {at.x, at.y}, Now());
+  };
   Render();
   ShowWindow(SW_SHOW);
   UpdateWindow();
@@ -47,6 +48,12 @@ bool GameWindow::Open() {
 
 gamesim::WindowRect GameWindow::Rect() const {
   const RECT r = GetWindowRect();
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+gamesim::WindowRect GameWindow::Client() const {
+  RECT r = GetClientRect();
+  ClientRectToWindow(m_hWnd, r);
   return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
@@ -67,15 +74,17 @@ void GameWindow::Show(gamesim::ShowCommand command) {
 }
 
 void GameWindow::Render() {
-  const RECT client = GetClientRect();
-  frame_ = gamesim::RenderWindow(client.right, client.bottom, controller_.GetScene(), controller_.Anchor(),
-                                 controller_.Zoom());
+  // The anchor is window-relative; the page starts at the client area's corner.
+  const gamesim::WindowRect client = Client();
+  const gamesim::Point anchor = controller_->Anchor();
+  page_ = gamesim::RenderPage(client.width, client.height, controller_->GetScene(),
+                               {anchor.x - client.x, anchor.y - client.y}, controller_->Zoom());
 }
 
 void GameWindow::Changed() {
   Render();
   Invalidate(FALSE);
-  dialogs_.Sync(controller_.GetScene().dialogs, m_hWnd, controller_.Anchor());
+  dialogs_.Sync(controller_->GetScene().dialogs, m_hWnd, controller_->Anchor());
 }
 
 bool GameWindow::Screenshot(const std::string& path) {
@@ -101,14 +110,14 @@ LRESULT GameWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case kCommandMessage: {
       auto* request = reinterpret_cast<CommandRequest*>(lParam);
-      request->reply = controller_.Handle(request->line, Now()).Text();
+      request->reply = controller_->Handle(request->line, Now()).Text();
       return 1;
     }
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
     case WM_KEYUP:
     case WM_SYSKEYUP:
-      controller_.Key(msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN, static_cast<int>(wParam), Now());
+      controller_->Key(msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN, static_cast<int>(wParam), Now());
       return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
@@ -125,11 +134,11 @@ LRESULT GameWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 
 void GameWindow::OnPaint() {
   CPaintDC dc(this);
-  BlitCanvas(dc, frame_, 0, 0);
+  BlitCanvas(dc, page_, 0, 0);
 }
 
 void GameWindow::OnSize(UINT type, int cx, int cy) {
-  if (type != SIZE_MINIMIZED && (cx != frame_.width || cy != frame_.height)) {
+  if (type != SIZE_MINIMIZED && (cx != page_.width || cy != page_.height)) {
     Render();
     Invalidate(FALSE);
   }
@@ -147,13 +156,15 @@ void GameWindow::OnButton(UINT msg, LPARAM lParam) {
              !(GetKeyState(VK_MBUTTON) & 0x8000)) {
     ReleaseCapture();
   }
-  const bool swapped = GetSystemMetrics(SM_SWAPBUTTON) != 0;
-  controller_.Pointer(down, button, swapped, {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}, Now());
+  // The point arrives in client coordinates; the game works in window-relative ones.
+  const gamesim::WindowRect client = Client();
+  const gamesim::Point at{client.x + static_cast<short>(LOWORD(lParam)), client.y + static_cast<short>(HIWORD(lParam))};
+  controller_->Pointer(down, button, GetSystemMetrics(SM_SWAPBUTTON) != 0, at, Now());
 }
 
 void GameWindow::OnTimer(UINT_PTR id) {
   if (id == kLifetimeTimer) DestroyWindow(m_hWnd);
-  if (id == kTickTimer) controller_.Tick(Now());
+  if (id == kTickTimer) controller_->Tick(Now());
 }
 
 void GameWindow::OnDestroy() {

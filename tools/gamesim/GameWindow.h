@@ -1,10 +1,12 @@
 #pragma once
-// The simulated game's window (Windows): a borderless top-level window of a
-// browser's class that shows the scene the controller holds, reports the
-// keys it receives, runs the control channel's commands on its own thread
-// and keeps the game's dialog windows beside it.
+// The simulated game's window (Windows): a top-level window of a browser's
+// class, framed as a browser is (or borderless), whose client area shows the
+// scene the controller holds; it reports the keys and the mouse buttons it
+// receives, runs the control channel's commands on its own thread and keeps
+// the game's dialog windows beside it.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/Wnd.h"
@@ -28,6 +30,7 @@ class GameWindow : public CWnd, public gamesim::SimWindow {
   bool Open();
 
   gamesim::WindowRect Rect() const override;
+  gamesim::WindowRect Client() const override;
   void Move(const gamesim::WindowRect& rect) override;
   void Show(gamesim::ShowCommand command) override;
   void Changed() override;
@@ -48,8 +51,9 @@ class GameWindow : public CWnd, public gamesim::SimWindow {
   std::uint32_t Now() const { return GetTickCount() - start_; }
 
   gamesim::SimOptions options_;
-  gamesim::SimController controller_;
-  Canvas frame_{0, 0};
+  // Made once the window exists: the game starts centred in its client area.
+  std::optional<gamesim::SimController> controller_;
+  Canvas page_{0, 0};
   DialogWindows dialogs_;
   DWORD start_;
 };

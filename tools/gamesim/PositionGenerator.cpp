@@ -49,19 +49,19 @@ int RandomTokens(game::Rng& rng) {
   return low + static_cast<int>(rng.Below(static_cast<std::uint32_t>(low == 0 ? 10 : 9 * low)));
 }
 
-Point RandomAnchor(game::Rng& rng, int width, int height) {
+Point RandomAnchor(game::Rng& rng, const WindowRect& client) {
   // The game area, and below it the rest of the banner's search region.
   const layout::Box& a = layout::kGameArea;
   const int bottom = 90;
-  const int freeX = width - a.Width(), freeY = height - (bottom - a.top + 1);
-  if (freeX < 0 || freeY < 0) return CentredAnchor(width, height);
-  return {-a.left + static_cast<int>(rng.Below(static_cast<std::uint32_t>(freeX + 1))),
-          -a.top + static_cast<int>(rng.Below(static_cast<std::uint32_t>(freeY + 1)))};
+  const int freeX = client.width - a.Width(), freeY = client.height - (bottom - a.top + 1);
+  if (freeX < 0 || freeY < 0) return CentredAnchor(client);
+  return {client.x - a.left + static_cast<int>(rng.Below(static_cast<std::uint32_t>(freeX + 1))),
+          client.y - a.top + static_cast<int>(rng.Below(static_cast<std::uint32_t>(freeY + 1)))};
 }
 
 }  // namespace
 
-Position GeneratePosition(std::uint64_t seed, int windowWidth, int windowHeight) {
+Position GeneratePosition(std::uint64_t seed, const WindowRect& client) {
   game::Rng rng(seed);
   const game::Round round = PlayedRound(rng);
   Scene s;
@@ -101,7 +101,7 @@ Position GeneratePosition(std::uint64_t seed, int windowWidth, int windowHeight)
     if (Chance(rng, 10)) s.dialogs.insert(d.dialog);
   }
   if (Chance(rng, 25)) s.marks = std::array<Marks, 3>{Marks::Small, Marks::Large, Marks::Warning}[rng.Below(3)];
-  return {s, RandomAnchor(rng, windowWidth, windowHeight)};
+  return {s, RandomAnchor(rng, client)};
 }
 
 }  // namespace gamesim

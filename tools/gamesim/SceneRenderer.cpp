@@ -299,7 +299,7 @@ void PaintGame(Canvas& canvas, const Scene& s, Point anchor) {
   }
 }
 
-Canvas RenderWindow(int width, int height, const Scene& scene, Point anchor, int zoomPercent) {
+Canvas RenderPage(int width, int height, const Scene& scene, Point anchor, int zoomPercent) {
   Canvas page(width, height, kPage);
   PaintGame(page, scene, anchor);
   if (zoomPercent == 100 || zoomPercent <= 0) return page;
@@ -321,9 +321,9 @@ Canvas RenderWindow(int width, int height, const Scene& scene, Point anchor, int
   return zoomed;
 }
 
-Point CentredAnchor(int width, int height) {
+Point CentredAnchor(const WindowRect& client) {
   const Box& a = layout::kGameArea;
-  return {width / 2 - (a.left + a.right) / 2, height / 2 - (a.top + a.bottom) / 2};
+  return {client.x + client.width / 2 - (a.left + a.right) / 2, client.y + client.height / 2 - (a.top + a.bottom) / 2};
 }
 
 }  // namespace gamesim

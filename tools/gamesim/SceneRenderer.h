@@ -12,16 +12,23 @@ struct Point {
   friend bool operator==(Point, Point) = default;
 };
 
+// A rectangle by its top-left corner and its size.
+struct WindowRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
 // The game area of the scene with its anchor at that pixel of the canvas;
 // what falls outside the canvas is cut off.
 void PaintGame(Canvas& canvas, const Scene& scene, Point anchor);
 
-// The whole window: the page, the game on it, and the page zoomed about the
-// window's top-left corner when the zoom is not 100 (blended, as a browser
-// scales a page, so that no picture keeps its pixels).
-Canvas RenderWindow(int width, int height, const Scene& scene, Point anchor, int zoomPercent);
+// The page of that size (the window's client area): the game on it with its
+// anchor at that pixel of the page, and the page zoomed about its top-left
+// corner when the zoom is not 100 (blended, as a browser scales a page, so
+// that no picture keeps its pixels).
+Canvas RenderPage(int width, int height, const Scene& scene, Point anchor, int zoomPercent);
 
-// The anchor that centres the game area in a window of that size.
-Point CentredAnchor(int width, int height);
+// The anchor that centres the game area in that part of the window (the
+// client area, window-relative), in the same coordinates.
+Point CentredAnchor(const WindowRect& client);
 
 }  // namespace gamesim

@@ -137,8 +137,7 @@ Reply SimController::Position(const std::string& args) {
   if (kind == "seed") {
     std::vector<std::uint64_t> seed;
     if (!ReadNumbers(rest, seed, 1)) return Error("usage: position seed S");
-    const WindowRect rect = window_.Rect();
-    const gamesim::Position p = GeneratePosition(seed[0], rect.width, rect.height);
+    const gamesim::Position p = GeneratePosition(seed[0], window_.Client());
     scene_ = p.scene;
     anchor_ = p.anchor;
   } else if (kind == "text") {

@@ -18,10 +18,6 @@
 
 namespace gamesim {
 
-struct WindowRect {
-  int x = 0, y = 0, width = 0, height = 0;
-};
-
 enum class ShowCommand { Show, Hide, Minimise, Restore, Raise };
 
 // What the controller asks of the window it drives.
@@ -30,6 +26,9 @@ class SimWindow {
   virtual ~SimWindow() = default;
   // The outer rectangle on the screen, as it is now.
   virtual WindowRect Rect() const = 0;
+  // The client area, where the game is painted, window-relative (its
+  // top-left corner counted from the outer rectangle's), as it is now.
+  virtual WindowRect Client() const = 0;
   virtual void Move(const WindowRect& rect) = 0;
   virtual void Show(ShowCommand command) = 0;
   // The scene, the anchor or the zoom changed: paint again and let the
@@ -56,7 +55,7 @@ class SimController {
   Reply Handle(const std::string& line, std::uint32_t ms = 0);
   // A key the window received (virtual-key code), at ms since the start.
   void Key(bool down, int virtualKey, std::uint32_t ms);
-  // A mouse button went down or up at a window point: button 0 is the one
+  // A mouse button went down or up at a window-relative point: button 0 is the one
   // the window calls left (the primary one), 1 right, 2 middle; `swapped`
   // says the user swapped the buttons, so that the log names the physical one.
   void Pointer(bool down, int button, bool swapped, Point at, std::uint32_t ms);

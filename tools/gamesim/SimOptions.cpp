@@ -34,6 +34,8 @@ std::string ParseOptions(const std::vector<std::string>& words, SimOptions& o) {
       ok = text(o.title);
     } else if (flag == "--lifetime") {
       ok = ints({&o.lifetimeSeconds}) && o.lifetimeSeconds > 0;
+    } else if (flag == "--frameless") {
+      ok = o.frameless = true;
     } else {
       return "unknown option '" + flag + "'";
     }

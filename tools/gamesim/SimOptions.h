@@ -16,6 +16,8 @@ struct SimOptions {
   std::string className = "Chrome_WidgetWin_1";
   std::string title = "Super Dominoes - Pogo.com - Chromium";
   int lifetimeSeconds = 3600;
+  // A borderless window, all page, instead of a framed one.
+  bool frameless = false;
 };
 
 // The words after the program's name; "" on success, else what is wrong

@@ -109,8 +109,9 @@ void BenchWindow(int x, int y, int width, int height, unsigned long seed, int cy
   for (unsigned long p = 0; positions < 10 && p < 40; ++p) {
     if (!sim.Ok("position seed " + std::to_string(seed + p))) continue;
     const GameSim::Truth truth = sim.GetTruth();
-    if (!ReadUntilExact(game, truth).empty()) {
-      ++inexact;
+    const std::string differences = ReadUntilExact(game, truth);
+    if (!differences.empty()) {
+      if (!inexact++) std::printf("position seed %lu is not read exactly:\n%s\n", seed + p, differences.c_str());
       continue;
     }
     ++positions;
@@ -139,8 +140,15 @@ void BenchWindow(int x, int y, int width, int height, unsigned long seed, int cy
   std::printf("  FindGame (found, 51 x 51 box): %.2f ms; ReadScreen with its own FindGame: %.2f ms\n",
               Median(findOnly), Median(readOnly));
   CBitmap capture;
-  std::printf("  CaptureWindow alone: %.2f ms\n",
-              MedianMs(20, [&] { CaptureWindow(window, capture); }));
+  const double captureMs = MedianMs(20, [&] { CaptureWindow(window, capture); });
+  const double decodeMs = MedianMs(20, [&] {
+    CxImage image;
+    image.CreateFromHBITMAP(capture);
+  });
+  const double windowMs = MedianMs(20, [&] { game.FindGameWindow(); });
+  std::printf("  CaptureWindow alone: %.2f ms; the capture decoded into an image buffer: %.2f ms;"
+              " FindGameWindow: %.3f ms\n",
+              captureMs, decodeMs, windowMs);
   game.FindGame();
   std::printf("  readers, each on its own (median per position, then median):\n");
   for (size_t r = 0; r < readers.size(); ++r)

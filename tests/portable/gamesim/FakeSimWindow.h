@@ -12,6 +12,10 @@ namespace gamesim {
 class FakeWindow : public SimWindow {
  public:
   WindowRect Rect() const override { return rect; }
+  // Inside a frame of that border and caption, as a framed window's.
+  WindowRect Client() const override {
+    return {border, caption + border, rect.width - 2 * border, rect.height - caption - 2 * border};
+  }
   void Move(const WindowRect& r) override { rect = r; }
   void Show(ShowCommand command) override { shows.push_back(command); }
   void Changed() override { ++changes; }
@@ -22,6 +26,7 @@ class FakeWindow : public SimWindow {
   void Quit() override { quit = true; }
 
   WindowRect rect{10, 20, 1024, 768};
+  int border = 0, caption = 0;
   std::vector<ShowCommand> shows;
   std::vector<std::string> shots;
   int changes = 0;

@@ -3,6 +3,7 @@
 // thing the screen can show turns up.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "tools/gamesim/Layout.h"
@@ -12,34 +13,47 @@ namespace gamesim {
 namespace {
 
 TEST(PositionGeneratorTest, ASeedGivesItsPositionAgain) {
-  const Position a = GeneratePosition(77, 1024, 768), b = GeneratePosition(77, 1024, 768);
+  const Position a = GeneratePosition(77, {0, 0, 1024, 768}), b = GeneratePosition(77, {0, 0, 1024, 768});
   EXPECT_EQ(a.scene, b.scene);
   EXPECT_EQ(a.anchor, b.anchor);
   int differing = 0;
-  for (std::uint64_t seed = 1; seed <= 20; ++seed) differing += !(GeneratePosition(seed, 1024, 768).scene == a.scene);
+  for (std::uint64_t seed = 1; seed <= 20; ++seed)
+    differing += !(GeneratePosition(seed, {0, 0, 1024, 768}).scene == a.scene);
   EXPECT_GE(differing, 19);
 }
 
-TEST(PositionGeneratorTest, TheGameAreaLiesInsideTheWindowOrIsCentred) {
+TEST(PositionGeneratorTest, TheGameAreaLiesInsideTheClientAreaOrIsCentredInIt) {
   const layout::Box& area = layout::kGameArea;
-  for (auto [w, h] : {std::pair{1024, 768}, {781, 531}, {1920, 1200}}) {
+  // Client areas, window-relative: a borderless window's, framed windows'
+  // (inside a border and a caption), and one the area just fits.
+  const struct {
+    WindowRect client;
+    size_t minPlaces;  // different x seen over the seeds
+  } rows[] = {{{0, 0, 1024, 768}, 50}, {{8, 31, 1008, 729}, 50}, {{4, 23, 1912, 1173}, 50}, {{8, 31, 781, 531}, 1}};
+  for (const auto& [c, minPlaces] : rows) {
     std::set<int> xs;
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-      const Point a = GeneratePosition(seed, w, h).anchor;
+      const Point a = GeneratePosition(seed, c).anchor;
       xs.insert(a.x);
-      ASSERT_GE(a.x + area.left, 0);
-      ASSERT_GE(a.y + area.top, 0);
-      ASSERT_LT(a.x + area.right, w);
-      ASSERT_LT(a.y + 86, h) << "the banner's search region reaches 86 pixels below the anchor";
+      ASSERT_GE(a.x + area.left, c.x) << c.width;
+      ASSERT_GE(a.y + area.top, c.y) << c.width;
+      ASSERT_LT(a.x + area.right, c.x + c.width) << c.width;
+      ASSERT_LT(a.y + 86, c.y + c.height) << "the banner's search region reaches 86 pixels below the anchor";
     }
-    EXPECT_GT(xs.size(), w > 800 ? 50u : 0u) << w << " x " << h;
+    EXPECT_GE(xs.size(), minPlaces) << c.width << " x " << c.height;
   }
-  EXPECT_EQ(GeneratePosition(3, 600, 400).anchor, CentredAnchor(600, 400));
+  // Too small: centred in the client area, wherever that lies in the window.
+  for (const WindowRect c : {WindowRect{0, 0, 600, 400}, WindowRect{8, 31, 600, 400}}) {
+    const Point a = GeneratePosition(3, c).anchor;
+    EXPECT_EQ(a, CentredAnchor(c));
+    EXPECT_LE(std::abs(2 * a.x + area.left + area.right - (2 * c.x + c.width)), 1);
+    EXPECT_LE(std::abs(2 * a.y + area.top + area.bottom - (2 * c.y + c.height)), 1);
+  }
 }
 
 TEST(PositionGeneratorTest, HandsComeFromTheRules) {
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
-    const Scene s = GeneratePosition(seed, 1024, 768).scene;
+    const Scene s = GeneratePosition(seed, {0, 0, 1024, 768}).scene;
     std::set<std::pair<char, char>> tiles;
     for (size_t i = 0; i < 36; i += 2) {
       if (s.hand[i] == '.') continue;
@@ -55,7 +69,7 @@ TEST(PositionGeneratorTest, HandsComeFromTheRules) {
 TEST(PositionGeneratorTest, EveryKindOfThingTurnsUp) {
   std::set<std::string> seen;
   for (std::uint64_t seed = 1; seed <= 600; ++seed) {
-    const Scene s = GeneratePosition(seed, 1024, 768).scene;
+    const Scene s = GeneratePosition(seed, {0, 0, 1024, 768}).scene;
     if (s.gameOver) seen.insert("tokens of " + std::to_string(std::to_string(s.tokens).size()) + " digits");
     if (s.banner) {
       EXPECT_TRUE(s.gameOver) << "the banner is the end-of-game offer";

@@ -23,7 +23,7 @@ std::string Flag(const Scene& s, Dialog d) { return s.dialogs.count(d) ? "X" : "
 
 // Everything the rules read from the painted window, next to the truth.
 void ExpectReadAsTruth(const Scene& scene, Point anchor, const std::string& what) {
-  const Canvas window = RenderWindow(kWidth, kHeight, scene, anchor, 100);
+  const Canvas window = RenderPage(kWidth, kHeight, scene, anchor, 100);
   const RuleReader read(window);
   Point found;
   bool viaBanner = false;
@@ -45,7 +45,7 @@ void ExpectReadAsTruth(const Scene& scene, Point anchor, const std::string& what
 
 TEST(RendererTest, GeneratedPositionsReadAsTheirTruth) {
   for (std::uint64_t seed = 1; seed <= 120; ++seed) {
-    const Position p = GeneratePosition(seed, kWidth, kHeight);
+    const Position p = GeneratePosition(seed, {0, 0, kWidth, kHeight});
     ExpectReadAsTruth(p.scene, p.anchor, "seed " + std::to_string(seed) + ": " + FormatScene(p.scene));
   }
 }
@@ -84,7 +84,7 @@ TEST(RendererTest, PositionsOfEveryKindReadAsTheirTruth) {
     for (const std::string& hand : {h1, h7, h18}) {
       Scene scene;
       ASSERT_EQ(ApplyKeys(scene, words + " hand=" + hand), "") << words;
-      ExpectReadAsTruth(scene, CentredAnchor(kWidth, kHeight), words);
+      ExpectReadAsTruth(scene, CentredAnchor({0, 0, kWidth, kHeight}), words);
     }
     for (const char* turn : {" turn=0", " turn=1"}) {
       Scene scene;
@@ -97,7 +97,7 @@ TEST(RendererTest, PositionsOfEveryKindReadAsTheirTruth) {
 
 TEST(RendererTest, EveryCountReadsInBothRowsAndBesideTheBoard) {
   // Every pair of neighbouring digits, and three digits led by each digit.
-  const Point anchor = CentredAnchor(kWidth, kHeight);
+  const Point anchor = CentredAnchor({0, 0, kWidth, kHeight});
   for (int n = 0; n <= 199; ++n) {
     for (char row : {'U', 'D'}) {
       Scene scene;
@@ -107,7 +107,7 @@ TEST(RendererTest, EveryCountReadsInBothRowsAndBesideTheBoard) {
       scene.row = row;
       scene.gameOver = true;
       scene.tokens = row == 'U' ? n : 999 - 4 * n;
-      const Canvas window = RenderWindow(kWidth, kHeight, scene, anchor, 100);
+      const Canvas window = RenderPage(kWidth, kHeight, scene, anchor, 100);
       const RuleReader read(window);
       ASSERT_EQ(read.Scores(anchor, row), std::make_pair(n, scene.boardCount)) << n << " row " << row;
       ASSERT_EQ(read.Scores(anchor, row == 'U' ? 'D' : 'U').first, 2) << n << ": the other row shows the hand";
@@ -117,7 +117,7 @@ TEST(RendererTest, EveryCountReadsInBothRowsAndBesideTheBoard) {
 }
 
 TEST(RendererTest, DropMarksAreFoundWhereTheyArePaintedAndNowhereElse) {
-  const Point a = CentredAnchor(kWidth, kHeight);
+  const Point a = CentredAnchor({0, 0, kWidth, kHeight});
   const layout::Box& area = layout::kMarkArea;
   const layout::Box& check = layout::kCheckRect;
   const DropCheck small = {43, 104};
@@ -138,7 +138,7 @@ TEST(RendererTest, DropMarksAreFoundWhereTheyArePaintedAndNowhereElse) {
     ASSERT_EQ(ApplyKeys(scene, std::string("marks=") + c.marks +
                                    " gameover=1 win=1 tokens=888 buttons=49,50,56,61 ends=6e4. colors=YWY."),
               "");
-    const Canvas window = RenderWindow(kWidth, kHeight, scene, a, 100);
+    const Canvas window = RenderPage(kWidth, kHeight, scene, a, 100);
     const RuleReader read(window);
     EXPECT_EQ(read.SmallMark(a), c.small) << c.marks;
     EXPECT_EQ(read.LargeMark(a), c.large) << c.marks;
@@ -195,16 +195,17 @@ std::map<int, std::vector<Point>> ExpectedPictures(const Scene& s, Point a) {
 
 TEST(RendererTest, NoPictureMatchesAnywhereButWhereItIsPainted) {
   std::vector<Position> positions;
-  for (std::uint64_t seed = 1000; seed < 1025; ++seed) positions.push_back(GeneratePosition(seed, kWidth, kHeight));
+  for (std::uint64_t seed = 1000; seed < 1025; ++seed)
+    positions.push_back(GeneratePosition(seed, {0, 0, kWidth, kHeight}));
   Position full;
   ASSERT_EQ(ApplyKeys(full.scene, "hand=665544332211006655443322110066554433 side=123456 ends=6e4b colors=YWYY turn=1 "
                                   "buttons=49,50,56,61 gameover=1 tokens=888 win=1 decoy=noorange centre=216 lead=40 "
                                   "counts=188,199 marks=large"),
             "");
-  full.anchor = CentredAnchor(kWidth, kHeight);
+  full.anchor = CentredAnchor({0, 0, kWidth, kHeight});
   positions.push_back(full);
   for (const Position& p : positions) {
-    const Canvas window = RenderWindow(kWidth, kHeight, p.scene, p.anchor, 100);
+    const Canvas window = RenderPage(kWidth, kHeight, p.scene, p.anchor, 100);
     const RuleReader read(window);
     for (const auto& [id, expected] : ExpectedPictures(p.scene, p.anchor)) {
       const int tol = id == IDB_BANNER1 || id == IDB_BANNER2 || id == IDB_BANNER3 ? 35 : 0;
@@ -220,9 +221,9 @@ TEST(RendererTest, AZoomedGameShowsNoAnchorAndNoBanner) {
   for (const char* words : {"banner=1 gameover=1", "decoy=nodark", "counts=12,34"}) {
     Scene scene;
     ASSERT_EQ(ApplyKeys(scene, words), "");
-    const Point anchor = CentredAnchor(kWidth, kHeight);
+    const Point anchor = CentredAnchor({0, 0, kWidth, kHeight});
     for (int zoom : {50, 80, 90, 110, 125, 150, 175, 200}) {
-      const Canvas window = RenderWindow(kWidth, kHeight, scene, anchor, zoom);
+      const Canvas window = RenderPage(kWidth, kHeight, scene, anchor, zoom);
       const RuleReader read(window);
       for (int id : {IDB_BANNER1, IDB_BANNER2, IDB_BANNER3})
         EXPECT_TRUE(AllMatches(read, id, 35).empty()) << words << " at " << zoom << "%";

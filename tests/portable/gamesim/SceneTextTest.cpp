@@ -10,7 +10,7 @@ namespace {
 
 TEST(SceneTextTest, WrittenScenesReadBackTheSame) {
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
-    const Scene scene = GeneratePosition(seed, 1024, 768).scene;
+    const Scene scene = GeneratePosition(seed, {0, 0, 1024, 768}).scene;
     Scene read;
     ASSERT_EQ(ApplyKeys(read, FormatScene(scene)), "") << FormatScene(scene);
     EXPECT_EQ(read, scene) << FormatScene(scene);

@@ -75,6 +75,18 @@ TEST_F(SimControllerTest, ASeedPlacesTheGameInsideTheWindowItHas) {
   EXPECT_LE(sim.Anchor().x + 230, 1024);
 }
 
+TEST_F(SimControllerTest, ASeedPlacesTheGameInTheClientAreaInsideTheFrame) {
+  // A framed window whose client area just holds the game area and the
+  // banner's search region below it: one place only, inside the frame.
+  window.border = 8;
+  window.caption = 23;
+  window.rect = {10, 20, 781 + 16, 531 + 31 + 8};
+  for (const char* seed : {"position seed 9", "position seed 10"}) {
+    ASSERT_TRUE(sim.Handle(seed).ok);
+    EXPECT_EQ(sim.Anchor(), (Point{8 + 550, 31 + 440})) << seed;
+  }
+}
+
 TEST_F(SimControllerTest, BadCommandsChangeNothing) {
   ASSERT_TRUE(sim.Handle("set ends=12..").ok);
   const int changes = window.changes;
@@ -131,9 +143,11 @@ TEST_F(SimControllerTest, KeysAreLoggedAndCtrl0ResetsTheZoom) {
 TEST(SimOptionsTest, ReadsTheCommandLine) {
   SimOptions o;
   ASSERT_EQ(ParseOptions({"--port-file", "C:\\p.port", "--rect", "1", "2", "800", "600", "--anchor", "560", "470",
-                          "--zoom", "125", "--class", "IEFrame", "--title", "A game", "--lifetime", "60"},
+                          "--zoom", "125", "--class", "IEFrame", "--title", "A game", "--lifetime", "60",
+                          "--frameless"},
                          o),
             "");
+  EXPECT_TRUE(o.frameless);
   EXPECT_EQ(o.portFile, "C:\\p.port");
   EXPECT_EQ(o.rect.height, 600);
   EXPECT_TRUE(o.anchorGiven);
@@ -148,6 +162,7 @@ TEST(SimOptionsTest, ReadsTheCommandLine) {
   EXPECT_EQ(defaults.className, "Chrome_WidgetWin_1");
   EXPECT_EQ(defaults.rect.width, 1024);
   EXPECT_FALSE(defaults.anchorGiven);
+  EXPECT_FALSE(defaults.frameless) << "framed unless asked";
 
   const std::pair<std::vector<std::string>, std::string> bad[] = {
       {{}, "--port-file is required"},

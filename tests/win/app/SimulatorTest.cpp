@@ -10,7 +10,7 @@
 #include "app/PlayTimers.h"
 #include "app/Statistics.h"
 #include "screen/InputMath.h"
-#include "tests/win/gamescreen_sim/SimLog.h"
+#include "tools/readcheck/SimLog.h"
 
 namespace {
 

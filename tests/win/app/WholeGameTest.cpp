@@ -16,7 +16,7 @@
 #include "app/PlayTimers.h"
 #include "tests/win/GdiObjectCount.h"
 #include "tests/win/HandleCount.h"
-#include "tests/win/gamescreen_sim/SimLog.h"
+#include "tools/readcheck/SimLog.h"
 
 namespace {
 

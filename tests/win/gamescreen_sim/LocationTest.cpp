@@ -8,6 +8,7 @@
 #include "screen/InputMath.h"
 #include "screen/LocationRules.h"
 #include "tests/win/TestWindowProcess.h"
+#include "tools/readcheck/SimLog.h"
 
 namespace {
 
@@ -221,12 +222,7 @@ TEST_F(Location, HeldPrimaryButtonChangesNothing) {
 // Ctrl+0 reaches a browser game window once, 3 s after it became the game
 // window, at a call made while it is in the foreground; other classes never
 // get it.
-std::vector<std::string> KeyLines(GameSim& sim) {
-  std::vector<std::string> keys;
-  for (const std::string& line : sim.Log())
-    if (line.rfind("key", 0) == 0) keys.push_back(line);
-  return keys;
-}
+std::vector<SimEvent> Keys(GameSim& sim) { return EventsOf(ParseSimLog(sim.Log()), "key"); }
 
 TEST_F(Location, ZoomResetOnceAfterThreeSecondsForABrowserOnly) {
   ShowAt(600, 450);
@@ -245,8 +241,11 @@ TEST_F(Location, ZoomResetOnceAfterThreeSecondsForABrowserOnly) {
   }
   EXPECT_TRUE(found) << "the game drawn at 100 % again after Ctrl+0";
   EXPECT_GE(foundAfter, 3000u);
-  const std::vector<std::string> keys = KeyLines(Sim());
-  EXPECT_EQ(keys.size(), 4u) << "Ctrl down, 0 down, 0 up, Ctrl up, once";
+  const std::vector<SimEvent> keys = Keys(Sim());
+  ASSERT_EQ(keys.size(), 4u) << "Ctrl down, 0 down, 0 up, Ctrl up, once";
+  const char* expected[] = {"down 17", "down 48", "up 48", "up 17"};
+  for (size_t i = 0; i < 4; ++i)
+    EXPECT_EQ(keys[i].words[0] + " " + keys[i].words[1], expected[i]) << keys[i].line;
 
   // Another class: never a key.
   GameSim other("--rect 60 60 1024 768 --class KelvadiNotABrowser --zoom 150");
@@ -259,7 +258,7 @@ TEST_F(Location, ZoomResetOnceAfterThreeSecondsForABrowserOnly) {
     WaitPumping(50);
   }
   EXPECT_FALSE(ScreenState.ZoomResetPending) << "the reset was due and passed";
-  EXPECT_TRUE(KeyLines(other).empty());
+  EXPECT_TRUE(Keys(other).empty());
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 
 #include "engine/Engine.h"
 #include "screen/MoveSequence.h"
-#include "tests/win/gamescreen_sim/SimLog.h"
+#include "res/resource.h"
+#include "tests/win/gamescreen/GamePictures.h"
+#include "tools/readcheck/SimLog.h"
 #include "tools/game/EnginePlayer.h"
 
 namespace {
@@ -60,6 +63,17 @@ class MovePlaying : public SimulatedGame {
   GameScreen game_;
 };
 
+const char* DialogTitle(int code) {
+  switch (code) {
+    case POS_PLAY_AGAIN: return "Play Again?";
+    case POS_WAITING_FOR_PLAYER: return "Waiting for Player";
+    case POS_JOINING_PLAYER: return "Joining Player";
+    case POS_MISSING_PLAYER: return "Missing Player";
+    case POS_WARNING: return "WARNING!";
+    default: return "Extend Turn Time";
+  }
+}
+
 // A hand slot whose tile fits the end, or -1.
 int SlotFitting(const std::string& screen, int end) {
   for (int slot = POS_HAND; slot < POS_HAND + 2 * HAND_SLOT_COUNT; slot += 2)
@@ -91,7 +105,7 @@ TEST_F(MovePlaying, TargetThenSlotClicksTheEndWaitsAndDragsOntoItsDropTarget) {
     EXPECT_TRUE(Near(drags[0].Number(2), drags[0].Number(3), to)) << drags[0].line;
     // The click on the end, the pause between codes and the wait before a
     // drag; then the drag.
-    const long waited = drags[0].Number(5) - clicks[0].Number(3);
+    const long waited = drags[0].Number(5) - clicks[0].time;
     EXPECT_NEAR(waited, PauseBetweenCodes() + 500, kTimeTolerance);
   }
 }
@@ -108,7 +122,9 @@ TEST_F(MovePlaying, LeadAndPlaysBesideTheLoneTile) {
                     : MoveList{};
        }},
       {"beside the lone tile at 40", [](const std::string& s) {
-         if (s[POS_SIDE_TILE_LOWER] == '.' || s[POS_SIDE_TILE_UPPER] != '.') return MoveList{};
+         if (s[POS_CENTRE_EMPTY] != 'X' || s[POS_SIDE_TILE_LOWER] == '.' ||
+             s[POS_SIDE_TILE_UPPER] != '.')
+           return MoveList{};
          for (int slot = 0; slot < 36; slot += 2)
            if (s[slot] != '.' && (Engine::TileFits(s[slot], s[slot + 1], s[40]) ||
                                   Engine::TileFits(s[slot], s[slot + 1], s[41])))
@@ -116,7 +132,9 @@ TEST_F(MovePlaying, LeadAndPlaysBesideTheLoneTile) {
          return MoveList{};
        }},
       {"beside the lone tile at 38", [](const std::string& s) {
-         if (s[POS_SIDE_TILE_UPPER] == '.') return MoveList{};
+         if (s[POS_CENTRE_EMPTY] != 'X' || s[POS_SIDE_TILE_UPPER] == '.' ||
+             s[POS_SIDE_TILE_LOWER] != '.')
+           return MoveList{};
          for (int slot = 0; slot < 36; slot += 2)
            if (s[slot] != '.' && (Engine::TileFits(s[slot], s[slot + 1], s[38]) ||
                                   Engine::TileFits(s[slot], s[slot + 1], s[39])))
@@ -163,20 +181,22 @@ TEST_F(MovePlaying, ActionCodesClickTheirPoints) {
 }
 
 TEST_F(MovePlaying, DialogAnswersFollowTheSettingsAndPlayAgainOffPlaysNothing) {
+  ASSERT_GT(Locate(game_), 0);
   const struct {
     const char* dialog;
     int code;
     bool SettingGlobals::*setting;
+    const char* on;   // the choice with the setting on (or the only one)
+    const char* off;
   } rows[] = {
-      {"playagain", POS_PLAY_AGAIN, nullptr},
-      {"waiting", POS_WAITING_FOR_PLAYER, nullptr},
-      {"joining", POS_JOINING_PLAYER, &SettingGlobals::JoiningPlayer},
-      {"missing", POS_MISSING_PLAYER, &SettingGlobals::MissingPlayer},
-      {"warning", POS_WARNING, nullptr},
-      {"extend", POS_EXTEND_TURN_TIME, &SettingGlobals::TimeExpired},
+      {"playagain", POS_PLAY_AGAIN, nullptr, "yes", nullptr},
+      {"waiting", POS_WAITING_FOR_PLAYER, nullptr, "ok", nullptr},
+      {"joining", POS_JOINING_PLAYER, &SettingGlobals::JoiningPlayer, "allow", "deny"},
+      {"missing", POS_MISSING_PLAYER, &SettingGlobals::MissingPlayer, "robot", "wait"},
+      {"warning", POS_WARNING, nullptr, "ok", nullptr},
+      {"extend", POS_EXTEND_TURN_TIME, &SettingGlobals::TimeExpired, "extend", "keep"},
   };
   for (const auto& row : rows) {
-    std::vector<std::string> choices;
     for (const bool on : {true, false}) {
       if (!row.setting && !on) continue;
       SCOPED_TRACE(testing::Message() << row.dialog << (on ? " on" : " off"));
@@ -184,27 +204,73 @@ TEST_F(MovePlaying, DialogAnswersFollowTheSettingsAndPlayAgainOffPlaysNothing) {
       if (row.setting) Settings.*row.setting = on;
       ASSERT_TRUE(Send("log clear"));
       ASSERT_TRUE(Send(std::string("dialog ") + row.dialog + " on"));
-      WaitPumping(200);
+      ASSERT_TRUE(Sim().WindowTitled(DialogTitle(row.code)));
       ASSERT_TRUE(game_.PlayMoves({row.code}));
       const std::vector<SimEvent> answers = EventsOf(LogWith("dialog"), "dialog");
       ASSERT_EQ(answers.size(), 1u) << "one button clicked";
-      EXPECT_TRUE(answers[0].Has(row.dialog)) << answers[0].line;
-      choices.push_back(answers[0].words.back());
+      EXPECT_EQ(answers[0].words, (std::vector<std::string>{row.dialog, on ? row.on : row.off}));
       EXPECT_EQ(Truth().screen[row.code], '.') << "the dialog is closed";
-    }
-    if (choices.size() == 2) {
-      EXPECT_NE(choices[0], choices[1]) << "each setting its own button";
     }
   }
 
   Settings.AlwaysPlayAgain = false;
   ASSERT_TRUE(Send("log clear"));
   ASSERT_TRUE(Send("dialog playagain on"));
-  WaitPumping(200);
+  ASSERT_TRUE(Sim().WindowTitled("Play Again?"));
   ASSERT_TRUE(game_.PlayMoves({POS_PLAY_AGAIN}));
   WaitPumping(500);
   EXPECT_TRUE(EventsOf(Log(), "dialog").empty());
+  EXPECT_EQ(Truth().screen[POS_PLAY_AGAIN], 'X');
   ASSERT_TRUE(Send("dialog playagain off"));
+}
+
+// A lead dropped through each kind of play zone: where the tile is released
+// and how often the drop checks clicked the other button (logged as ignored).
+TEST_F(MovePlaying, DropChecksOnTheGamesPlayZone) {
+  const SIZE mark = PictureSize(IDB_DROP_MARK_DOWN), outline = PictureSize(IDB_OUTLINE_A2);
+  const struct {
+    const char* name;
+    const char* marks;
+    bool swapped;
+    long ignored;
+    POINT release;  // from the check rectangle's top-left; {-1, -1}: the drop target
+  } rows[] = {
+      {"small mark", "marks=small markat=42,102", false, 0, {42 + mark.cx / 2, 102 + mark.cy / 2}},
+      {"small mark at the left edge", "marks=small markat=0,60", false, 0, {-1, -1}},
+      {"warning colours", "marks=warning", false, 0, {-1, -1}},
+      {"large outlines", "marks=large", false, 3, {62 + outline.cx / 2, 72 + outline.cy / 2}},
+      {"nothing", "marks=none", false, 6, {-1, -1}},
+      {"swapped buttons", "marks=warning", true, 0, {-1, -1}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(Send("position text hand=" + SceneHand({"65", "43"}) +
+                     " centre=210 turn=1 counts=7,0 " + row.marks));
+    Settle();
+    ASSERT_TRUE(ReadUntilExact(game_, Truth()).empty());
+    ASSERT_TRUE(Send("log clear"));
+    struct Swap {
+      explicit Swap(bool on) : on_(on) { if (on_) SwapMouseButton(TRUE); }
+      ~Swap() { if (on_) SwapMouseButton(FALSE); }
+      bool on_;
+    } swap(row.swapped);
+    ASSERT_TRUE(game_.PlayMoves({POS_HAND}));
+    const std::vector<SimEvent> log = LogWith("drag");
+    const std::vector<SimEvent> drags = EventsOf(log, "drag");
+    ASSERT_EQ(drags.size(), 1u);
+    EXPECT_EQ(drags[0].words[4], "left") << "the physical left button drags";
+    EXPECT_EQ(static_cast<long>(EventsOf(log, "ignored").size()), row.ignored);
+    const POINT anchor = game_.Anchor();
+    const POINT release = row.release.x < 0 ? game_.DropTarget(DropTargetFor(POS_HAND))
+                                            : POINT{anchor.x - 414 + row.release.x,
+                                                    anchor.y - 270 + row.release.y};
+    EXPECT_TRUE(Near(drags[0].Number(2), drags[0].Number(3), release)) << drags[0].line;
+    if (!row.swapped) {
+      const std::vector<SimEvent> plays = EventsOf(log, "play");
+      ASSERT_EQ(plays.size(), 1u);
+      EXPECT_TRUE(plays[0].Has("accepted")) << plays[0].line;
+    }
+  }
 }
 
 UINT_PTR g_stopTimer = 0;
@@ -230,12 +296,9 @@ TEST_F(MovePlaying, ClearingAutoPlayDuringAWaitStopsBeforeTheNextCode) {
 
 // Read, decide, play, repeat, as the play loop does, until one game ends.
 TEST_F(MovePlaying, WholeGameWithoutARejectedPlayOrALostTile) {
-  ASSERT_TRUE(Send("game new 1"));
-  Settle();
+  ASSERT_TRUE(Send("game new 3 delay=0 target=60"));
   game::EnginePlayer memory;  // the main dialog's statistics step
   Engine engine;
-  ResetScreenState();
-  int plays = 0;
   bool over = false;
   for (const DWORD start = GetTickCount(); !over && GetTickCount() - start < 600000;) {
     const GameReading reading = ReadGame(game_);
@@ -244,25 +307,31 @@ TEST_F(MovePlaying, WholeGameWithoutARejectedPlayOrALostTile) {
       continue;
     }
     memory.Observe(reading.screen);
+    over = reading.screen[POS_GAME_OVER] == 'X';
     g_PlayFlags.AutoPlay = true;
-    const MoveList moves = engine.GetBestMove(reading.screen, reading.opponentCount, reading.boardCount);
-    if (reading.screen[POS_GAME_OVER] == 'X') over = true;
-    if (!moves.empty() && !over) {
+    const MoveList moves =
+        engine.GetBestMove(reading.screen, reading.opponentCount, reading.boardCount);
+    if (!over && !moves.empty())
       game_.PlayMoves(moves);
-      ++plays;
-    } else {
-      WaitPumping(200);
-    }
+    else
+      WaitPumping(100);
   }
   ASSERT_TRUE(over) << "no game ended within ten minutes";
-  const std::vector<SimEvent> log = Log();
-  long accepted = 0;
-  for (const SimEvent& play : EventsOf(log, "play")) {
-    EXPECT_FALSE(play.Has("rejected")) << play.line;
-    accepted += play.Has("accepted");
+  std::map<std::string, std::string> figures;
+  for (const std::string& line : Sim().Send("game").lines) {
+    const size_t space = line.find(' ');
+    figures[line.substr(0, space)] = space == std::string::npos ? "" : line.substr(space + 1);
   }
-  EXPECT_GT(accepted, 0);
-  EXPECT_GT(plays, 0);
+  EXPECT_EQ(figures["games"], "1");
+  EXPECT_NE(figures["plays"], "0");
+  EXPECT_EQ(figures["rejected"], "0");
+  EXPECT_EQ(figures["outside"], "0") << "no tile dropped outside the play zone";
+  for (const SimEvent& e : Log()) {
+    EXPECT_NE(e.kind, "drop") << e.line;
+    if (e.kind == "play") {
+      EXPECT_TRUE(e.Has("accepted")) << e.line;
+    }
+  }
 }
 
 }  // namespace

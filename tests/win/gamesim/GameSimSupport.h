@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "screen/BitmapPrimitives.h"
 #include "tests/win/skin/PixelReading.h"
 #include "tools/gamesim/SceneRenderer.h"
 
@@ -24,6 +25,22 @@ inline RECT Outer(HWND window) {
   return r;
 }
 
+// The client area, window-relative: its corners counted from the outer
+// rectangle's top-left corner, as the anchor is.
+inline RECT ClientInWindow(HWND window) {
+  RECT r{};
+  GetClientRect(window, &r);
+  ClientRectToWindow(window, r);
+  return r;
+}
+
+// The part of a canvas inside the rectangle.
+inline Canvas Part(const Canvas& whole, const RECT& r) {
+  Canvas part(r.right - r.left, r.bottom - r.top, 0);
+  part.Paste(whole, -r.left, -r.top);
+  return part;
+}
+
 // The scene the simulator holds now.
 inline gamesim::Scene SceneOf(GameSim& sim) {
   gamesim::Scene scene;
@@ -35,16 +52,18 @@ inline gamesim::Scene SceneOf(GameSim& sim) {
   return scene;
 }
 
-// What the window must show: the scene painted by the simulator's own
-// painter at the truth's anchor, window size and zoom.
-inline Canvas Expected(GameSim& sim, int zoom = 100) {
+// What the client area must show: the scene painted by the simulator's own
+// painter at the truth's anchor, which is window-relative and so lies the
+// client area's corner further from the page's corner, at the client area's
+// size and the zoom.
+inline Canvas Expected(GameSim& sim, HWND window, int zoom = 100) {
   const GameSim::Truth t = sim.GetTruth();
-  return gamesim::RenderWindow(t.window.right - t.window.left, t.window.bottom - t.window.top, SceneOf(sim),
-                               {t.anchor.x, t.anchor.y}, zoom);
+  const RECT c = ClientInWindow(window);
+  return gamesim::RenderPage(c.right - c.left, c.bottom - c.top, SceneOf(sim),
+                             {t.anchor.x - c.left, t.anchor.y - c.top}, zoom);
 }
 
-// Waits until the window shows the picture (it paints after the reply).
+// Waits until the client area shows the picture (it paints after the reply).
 inline bool Shows(HWND window, const Canvas& expected) {
-  return WaitFor([&] { return CaptureScreen(Outer(window)).pixels == expected.pixels; });
+  return WaitFor([&] { return CaptureClient(window).pixels == expected.pixels; });
 }
-

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "res/resource.h"
+#include "screen/InputMath.h"
+#include "screen/InputPrimitives.h"
 #include "screen/WindowDiscovery.h"
 #include "tests/portable/gamesim/RuleReader.h"
 #include "tests/win/skin/PixelReading.h"
@@ -64,9 +66,12 @@ TEST_F(GameSimWindowTest, IsABrowserWindowOfItsSizeAndTitleThatTheProgramWouldPi
   EXPECT_EQ(r.top, 100);
   EXPECT_EQ(r.right - r.left, 1100);
   EXPECT_EQ(r.bottom - r.top, 800);
-  RECT client{};
-  GetClientRect(window_, &client);
-  EXPECT_EQ(client.right, 1100) << "the whole outer rectangle is page";
+  // Framed as a browser is: a border all round and a caption above the page.
+  const RECT client = ClientInWindow(window_);
+  EXPECT_GT(client.left, 0);
+  EXPECT_GT(client.top, client.left);
+  EXPECT_LT(client.right, 1100);
+  EXPECT_LT(client.bottom, 800);
   CandidateList candidates;
   ListCandidateWindows(candidates);
   EXPECT_NE(std::find(candidates.begin(), candidates.end(), window_), candidates.end());
@@ -78,7 +83,7 @@ TEST_F(GameSimWindowTest, ShowsExactlyTheSceneItsTruthDescribes) {
                                     "colors=YWYY turn=1 lead=40 counts=17,21"}) {
     ASSERT_TRUE(sim_->Ok(command));
     ASSERT_TRUE(sim_->Ok("set dialogs=-"));  // dialog windows may stand over the window
-    const Canvas expected = Expected(*sim_);
+    const Canvas expected = Expected(*sim_, window_);
     ASSERT_TRUE(Shows(window_, expected)) << command;
     // The rules read the window as the truth says.
     const Canvas shown = CaptureScreen(Outer(window_));
@@ -157,7 +162,7 @@ TEST_F(GameSimWindowTest, HidesMinimisesRestoresResizesAndRaises) {
   EXPECT_EQ(t.window.left, 240);
   EXPECT_EQ(t.window.bottom, 130 + 870);
   EXPECT_EQ(t.anchor.x, 700);
-  EXPECT_TRUE(Shows(window_, Expected(*sim_))) << "painted at its new size, the game at its new place";
+  EXPECT_TRUE(Shows(window_, Expected(*sim_, window_))) << "painted at its new size, the game at its new place";
   EXPECT_FALSE(sim_->Ok("window 0 0 0 10"));
 
   ASSERT_TRUE(sim_->Ok("raise"));
@@ -167,7 +172,7 @@ TEST_F(GameSimWindowTest, HidesMinimisesRestoresResizesAndRaises) {
 TEST_F(GameSimWindowTest, ScreenshotsAreTheWindowAsShown) {
   ASSERT_TRUE(sim_->Ok("position seed 21"));
   ASSERT_TRUE(sim_->Ok("set dialogs=-"));
-  const Canvas expected = Expected(*sim_);
+  const Canvas expected = Expected(*sim_, window_);
   ASSERT_TRUE(Shows(window_, expected));
   const std::string path = CurrentFolder() + "\\kelvadi_gamesim_check.bmp";
   ASSERT_TRUE(sim_->Ok("screenshot " + path));
@@ -176,7 +181,9 @@ TEST_F(GameSimWindowTest, ScreenshotsAreTheWindowAsShown) {
   BITMAP info{};
   GetObjectA(file, sizeof info, &info);
   EXPECT_EQ(info.bmBitsPixel, 24);
-  EXPECT_TRUE(ReadBitmap(file).pixels == expected.pixels);
+  const Canvas saved = ReadBitmap(file);
+  EXPECT_TRUE(saved.pixels == CaptureScreen(Outer(window_)).pixels) << "the outer rectangle, frame and all";
+  EXPECT_TRUE(Part(saved, ClientInWindow(window_)).pixels == expected.pixels);
   DeleteObject(file);
   DeleteFileA(path.c_str());
   EXPECT_EQ(sim_->Send("screenshot Z:\\no\\such\\folder\\x.bmp").error, "cannot write Z:\\no\\such\\folder\\x.bmp");
@@ -214,9 +221,75 @@ TEST_F(GameSimWindowTest, SavesScreenshotsOfThreePositions) {
       }));
     }
     if (scene.dialogs.empty()) {
-      ASSERT_TRUE(Shows(window_, Expected(*sim_)));
+      ASSERT_TRUE(Shows(window_, Expected(*sim_, window_)));
     }
     EXPECT_TRUE(sim_->Ok("screenshot " + CurrentFolder() + "\\" + shot.name + ".bmp")) << shot.name;
+  }
+}
+
+// Window-relative coordinates count from the outer rectangle's corner, frame
+// included. The game is painted into the client area; the rules find its
+// anchor where the truth says in a capture of the outer rectangle, while a
+// reader that took the client area's capture by mistake finds it the client
+// area's corner away; a click at a window-relative point arrives there.
+// Borderless, the two captures are the same.
+TEST(GameSimFrameTest, TheAnchorIsWindowRelativeWithAFrameAndWithout) {
+  const struct {
+    const char* args;
+    bool framed;
+  } modes[] = {{"", true}, {" --frameless", false}};
+  for (const auto& mode : modes) {
+    SCOPED_TRACE(mode.framed ? "framed" : "frameless");
+    GameSim sim(std::string("--rect 150 90 1000 720") + mode.args);
+    ASSERT_TRUE(sim.Ready());
+    HWND window = sim.Window();
+    ASSERT_NE(window, nullptr);
+    const RECT outer = Outer(window), client = ClientInWindow(window);
+    EXPECT_EQ(outer.right - outer.left, 1000);
+    EXPECT_EQ(outer.bottom - outer.top, 720);
+    const RECT whole{0, 0, 1000, 720};
+    if (mode.framed) {
+      EXPECT_GT(client.left, 0);
+      EXPECT_GT(client.top, 0);
+      EXPECT_LT(client.right, 1000);
+      EXPECT_LT(client.bottom, 720);
+    } else {
+      EXPECT_TRUE(EqualRect(&client, &whole));
+    }
+    const gamesim::WindowRect page{client.left, client.top, client.right - client.left, client.bottom - client.top};
+    GameSim::Truth t = sim.GetTruth();
+    EXPECT_EQ((gamesim::Point{t.anchor.x, t.anchor.y}), gamesim::CentredAnchor(page)) << "started centred on the page";
+
+    ASSERT_TRUE(sim.Ok("position text hand=6543" + std::string(32, '.') + " ends=3615 colors=YWYW turn=1 counts=4,9"));
+    ASSERT_TRUE(sim.Ok("set cross=U"));
+    ASSERT_TRUE(Shows(window, Expected(sim, window)));
+    t = sim.GetTruth();
+    const gamesim::Point truth{t.anchor.x, t.anchor.y};
+    const Canvas outerCapture = CaptureScreen(outer), clientCapture = CaptureClient(window);
+    const RuleReader readOuter(outerCapture), readClient(clientCapture);
+    gamesim::Point found, foundInClient;
+    ASSERT_TRUE(readOuter.Locate(found));
+    EXPECT_EQ(found, truth);
+    EXPECT_EQ(readOuter.Screen(found, "...", '.', '.', '.'), t.screen);
+    ASSERT_TRUE(readClient.Locate(foundInClient));
+    EXPECT_EQ(foundInClient, (gamesim::Point{truth.x - client.left, truth.y - client.top}));
+    EXPECT_EQ(foundInClient == truth, !mode.framed);
+
+    // A click at point 43, (-11, -422) from the anchor, shows the cross.
+    ASSERT_TRUE(sim.Ok("raise"));
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == window; }));
+    ASSERT_TRUE(sim.Ok("log clear"));
+    const POINT point{truth.x - 11, truth.y - 422};
+    SetCursorPos(outer.left + point.x, outer.top + point.y);
+    Sleep(60);
+    SendMouseButtons(MOUSE_LEFT_DOWN);
+    Sleep(30);
+    SendMouseButtons(MOUSE_LEFT_UP);
+    EXPECT_TRUE(WaitFor([&] { return SceneOf(sim).cross == 'D'; }));
+    const std::vector<std::string> log = sim.Log();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0].rfind("click " + std::to_string(point.x) + " " + std::to_string(point.y) + " left ", 0), 0u)
+        << log[0];
   }
 }
 
@@ -240,7 +313,7 @@ TEST(GameSimZoomTest, Ctrl0TypedIntoTheWindowResetsTheZoom) {
   HWND window = sim.Window();
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(sim.Ok("position text hand=6543" + std::string(32, '.')));
-  ASSERT_TRUE(Shows(window, Expected(sim, 125)));
+  ASSERT_TRUE(Shows(window, Expected(sim, window, 125)));
   gamesim::Point anchor;
   {
     const Canvas zoomed = CaptureScreen(Outer(window));
@@ -264,7 +337,7 @@ TEST(GameSimZoomTest, Ctrl0TypedIntoTheWindowResetsTheZoom) {
   const char* expected[] = {"key down 17", "key down 48", "zoom 100", "key up 48", "key up 17"};
   for (size_t i = 0; i < 5; ++i) EXPECT_NE(log[i].find(expected[i]), std::string::npos) << log[i];
   EXPECT_NE(sim.Send("truth").lines.back().find("zoom 100"), std::string::npos);
-  ASSERT_TRUE(Shows(window, Expected(sim)));
+  ASSERT_TRUE(Shows(window, Expected(sim, window)));
   const Canvas natural = CaptureScreen(Outer(window));
   ASSERT_TRUE(RuleReader(natural).Locate(anchor));
   EXPECT_EQ(anchor, (gamesim::Point{sim.GetTruth().anchor.x, sim.GetTruth().anchor.y}));
