@@ -155,18 +155,9 @@ class Session:
         return figures
 
     def memory(self):
-        """The Kelvadi process seen from Windows (handles, memory) and from Linux (resident set)."""
+        """The Kelvadi process as Windows sees it from outside (kelvadi-probe)."""
         found = self.probe("figures") or {}
-        rss = 0
-        try:
-            with open("/proc/%d/status" % self.kelvadi.pid) as f:
-                for line in f:
-                    if line.startswith("VmRSS:"):
-                        rss = int(line.split()[1])
-        except OSError:
-            pass
-        return {"handles": found.get("handles", [0])[0], "workingset": found.get("workingset", [0])[0],
-                "private": found.get("private", [0])[0], "gdi": found.get("gdi", [0])[0], "rss": rss}
+        return {key: found.get(key, [0])[0] for key in ("handles", "workingset", "private", "gdi")}
 
     def screenshot(self, name):
         path = os.path.join(self.out, name)
@@ -244,8 +235,8 @@ class Session:
             # Wine answers 0 for the handles, the private bytes and the GDI objects of a process.
             told = ", ".join("%s %d" % (what, m[key]) for what, key in
                              (("handles", "handles"), ("GDI objects", "gdi"), ("private KB", "private")) if m[key])
-            print("Kelvadi.exe at the %s: working set %d KB, resident %d KB%s" %
-                  (name, m["workingset"], m["rss"], ", " + told if told else " (handles, GDI objects: not told)"))
+            print("Kelvadi.exe at the %s: working set %d KB%s" %
+                  (name, m["workingset"], ", " + told if told else " (handles, GDI objects: not told)"))
         print("screenshots: %s" % ", ".join(shots))
 
     def wait_for_log(self, text, since, seconds):
