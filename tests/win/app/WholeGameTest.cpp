@@ -33,8 +33,6 @@ Holdings Take() {
   return {CountGdiObjects(), CountHandles(), memory.WorkingSetSize / 1024};
 }
 
-int FigureOf(GameSim& sim, const char* name) { return std::atoi(sim.Figures()[name].c_str()); }
-
 TEST_F(SimulatorTest, AutoPlayPlaysWholeGamesCountsEachOnceAndStopsAtPlayAgain) {
   const char* soak = std::getenv("KELVADI_SOAK_GAMES");
   const int games = soak ? std::max(1, std::atoi(soak)) : 1;
@@ -55,11 +53,13 @@ TEST_F(SimulatorTest, AutoPlayPlaysWholeGamesCountsEachOnceAndStopsAtPlayAgain) 
     int finished = 0;
     for (DWORD began = ::GetTickCount(), gameBegan = began; g_PlayFlags.AutoPlay;) {
       WaitPumping(500);
-      const int now = FigureOf(*sim_, "games");
+      const auto figures = sim_->Figures();
+      // Once the last game is under way, the run ends at its "Play Again?".
+      if (std::atoi(figures.at("games").c_str()) == games - 1 && figures.at("phase") != "gameover")
+        Settings.AlwaysPlayAgain = false;
+      const int now = std::atoi(figures.at("games").c_str());
       if (now > finished) {
         finished = now;
-        // The last game ends the run at its "Play Again?".
-        if (finished >= games - 1) Settings.AlwaysPlayAgain = false;
         if (soak) {
           WaitPumping(1500);  // the end is read and counted
           const Holdings h = Take();
