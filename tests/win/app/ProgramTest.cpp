@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "res/resource.h"
+#include "tests/win/WinTestFiles.h"
 
 namespace {
 
@@ -95,11 +99,44 @@ class Program {
   bool started_ = false;
 };
 
-RECT ChildRect(HWND dialog, int id) {
-  RECT rect{};
-  ::GetWindowRect(::GetDlgItem(dialog, id), &rect);
-  ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
-  return rect;
+// The window's rectangles as a process started now sees them
+// (kelvadi_test_measure beside the running test): this test process took its
+// DPI before the test changed it, and Wine scales rectangles between the two.
+struct Measured {
+  RECT outer{};
+  SIZE client{};
+  std::map<int, RECT> children;
+};
+
+Measured Measure(HWND window, const std::vector<int>& ids) {
+  const TempFile out(".measure");
+  std::string commandLine = "\"" + ProgramPath().substr(0, ProgramPath().find_last_of('\\') + 1) +
+                            "kelvadi_test_measure.exe\" " +
+                            std::to_string(reinterpret_cast<ULONG_PTR>(window)) + " \"" + out.path() + "\"";
+  for (int id : ids) commandLine += " " + std::to_string(id);
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  Measured m;
+  if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    return m;
+  ::WaitForSingleObject(pi.hProcess, 10000);
+  ::CloseHandle(pi.hThread);
+  ::CloseHandle(pi.hProcess);
+  std::istringstream in(ReadFileBytes(out.path()));
+  for (std::string kind; in >> kind;) {
+    if (kind == "outer") {
+      in >> m.outer.left >> m.outer.top >> m.outer.right >> m.outer.bottom;
+    } else if (kind == "client") {
+      in >> m.client.cx >> m.client.cy;
+    } else if (kind == "child") {
+      int id = 0;
+      RECT r{};
+      in >> id >> r.left >> r.top >> r.right >> r.bottom;
+      m.children[id] = r;
+    }
+  }
+  return m;
 }
 
 std::string Describe(const RECT& r) {
@@ -137,31 +174,33 @@ TEST(Program, TheWindowAtEachDpiAndClosingItEndsTheProgram) {
                  {IDC_PLAYHINT, {16, 271, 106, 299}},
                  {IDC_AUTOPLAY, {120, 237, 210, 265}},
                  {IDC_COLLAPSE, {120, 271, 210, 299}}};
+  // This process took its DPI when it started: it measures the program's
+  // window in real pixels, or the system would scale it between the two.
+  const DPI_AWARENESS_CONTEXT before = ::SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dpi) + " DPI");
     const LogPixelsSetting dpi(c.dpi);
     const Program program;
     const HWND window = program.MainWindow();
     ASSERT_NE(window, nullptr);
-    RECT outer{}, client{};
-    ::GetWindowRect(window, &outer);
-    ::GetClientRect(window, &client);
+    const Measured m = Measure(window, {IDC_BOARD, IDC_SHOWHINT, IDC_PLAYHINT, IDC_AUTOPLAY, IDC_COLLAPSE});
     if (c.window.cx) {
-      EXPECT_EQ(outer.right - outer.left, c.window.cx);
-      EXPECT_EQ(outer.bottom - outer.top, c.window.cy);
+      EXPECT_EQ(m.outer.right - m.outer.left, c.window.cx);
+      EXPECT_EQ(m.outer.bottom - m.outer.top, c.window.cy);
     } else {
-      EXPECT_EQ(client.right, 227);
-      EXPECT_EQ(client.bottom, 328);
+      EXPECT_EQ(m.client.cx, 227);
+      EXPECT_EQ(m.client.cy, 328);
     }
-    const RECT board = ChildRect(window, IDC_BOARD);
+    const RECT board = m.children.count(IDC_BOARD) ? m.children.at(IDC_BOARD) : RECT{};
     EXPECT_TRUE(::EqualRect(&board, &c.board)) << Describe(board);
     for (const auto& button : buttons) {
-      const RECT r = ChildRect(window, button.id);
+      const RECT r = m.children.count(button.id) ? m.children.at(button.id) : RECT{};
       EXPECT_TRUE(::EqualRect(&r, &button.rect)) << button.id << ": " << Describe(r);
     }
     ::PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(10000), 0u);
   }
+  if (before) ::SetThreadDpiAwarenessContext(before);
 }
 
 }  // namespace

@@ -82,16 +82,6 @@ struct AnswerCase {
   WORD distractor;
 };
 
-// Whether the window shows the picture on screen, within a few seconds.
-bool Shows(HWND window, WORD id) {
-  for (const DWORD start = GetTickCount(); GetTickCount() - start < 5000; WaitPumping(20)) {
-    CaptureWindow(window, ScreenState.CachedWindowBitmap);
-    POINT centre{};
-    if (FindResourceInClient(window, id, centre, false, false)) return true;
-  }
-  return false;
-}
-
 void NoSetting() {}
 void JoinAllow() { Settings.JoiningPlayer = true; }
 void JoinDeny() { Settings.JoiningPlayer = false; }
@@ -143,7 +133,7 @@ TEST_F(GameDialogs, AnswerClicksOnlyTheButtonTheSettingChooses) {
     const HWND window = dialog.Window();
     ASSERT_NE(window, nullptr);
     SetCursorPos(1000, 900);  // off the dialog
-    ASSERT_TRUE(Shows(window, row.distractor)) << "the dialog is painted";
+    ASSERT_TRUE(ShowsPicture(window, row.distractor)) << "the dialog is painted";
 
     row.choose();
     GameScreen game;

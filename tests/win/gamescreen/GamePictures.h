@@ -6,6 +6,7 @@
 
 #include "screen/BitmapPrimitives.h"
 #include "screen/CxImage.h"
+#include "screen/InputPrimitives.h"
 #include "screen/ScreenState.h"
 #include "tests/support/ImageBuilder.h"
 
@@ -33,4 +34,16 @@ inline void PaintMaskPicture(CxImage& image, WORD id, int left, int top, ColorRe
 // a window other than the desktop crops from.
 inline void UseAsCapture(const CxImage& image) {
   ScreenState.CachedWindowBitmap.Attach(image.MakeBitmap());
+}
+
+// Whether the window shows the picture on screen within a few seconds: a
+// window is found before it has painted. Leaves the window's capture as the
+// cycle's.
+inline bool ShowsPicture(HWND window, WORD id, DWORD timeoutMs = 5000) {
+  for (const DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs; WaitPumping(20)) {
+    CaptureWindow(window, ScreenState.CachedWindowBitmap);
+    POINT centre{};
+    if (FindResourceInClient(window, id, centre, false, false)) return true;
+  }
+  return false;
 }
