@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: kelvadi-probe window|figures\n");
     return 2;
   }
+  // Real pixels, as the X pointer counts them, whatever DPI this process took.
+  ::SetProcessDPIAware();
   const HWND window = ::FindWindowA(kClass, kTitle);
   if (!window) return 1;
   if (std::strcmp(argv[1], "figures") == 0) return Figures(window);
