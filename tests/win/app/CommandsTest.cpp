@@ -59,7 +59,7 @@ bool RunAside(const std::function<void()>& steps, DWORD timeoutMs = 15000) {
     steps();
     done = true;
   });
-  const bool ended = MainDialogHarness::PumpUntil([&] { return done.load(); }, timeoutMs);
+  const bool ended = PumpUntil([&] { return done.load(); }, timeoutMs);
   helper.join();
   return ended;
 }
@@ -73,7 +73,7 @@ TEST_F(CommandsTest, MinimisingWithMinimizeToTrayHidesTheWindowAndAddsTheIcon) {
     const auto minimise = [&] {
       d.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
       EXPECT_EQ(d.ArmedPeriod(IDT_HIDE_TO_TRAY), kHideToTrayMs);
-      EXPECT_TRUE(MainDialogHarness::PumpUntil([&] { return !d.IsWindowVisible(); }));
+      EXPECT_TRUE(PumpUntil([&] { return !d.IsWindowVisible(); }));
       EXPECT_TRUE(TrayIconShown());
       EXPECT_FALSE(d.ArmedPeriod(IDT_HIDE_TO_TRAY));
     };
@@ -116,7 +116,7 @@ TEST_F(CommandsTest, TheTrayMenuOpensTheOptionsWhileHiddenAndExitsRemovingTheIco
   dialog.whileShown = [](MainDialogHarness& d) {
     Settings.MinimizeToTray = true;
     d.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
-    ASSERT_TRUE(MainDialogHarness::PumpUntil([&] { return TrayIconShown(); }));
+    ASSERT_TRUE(PumpUntil([&] { return TrayIconShown(); }));
 
     bool optionsShown = false, stayedHidden = false;
     EXPECT_TRUE(RunAside([&] {
@@ -136,7 +136,7 @@ TEST_F(CommandsTest, TheTrayMenuOpensTheOptionsWhileHiddenAndExitsRemovingTheIco
       d.PostMessage(WM_TRAY_NOTIFY, kTrayIconId, WM_RBUTTONDOWN);
       ASSERT_TRUE(ClickPopupItem("Exit"));
     }));
-    EXPECT_TRUE(MainDialogHarness::PumpUntil([&] { return !TrayIconShown(); }));
+    EXPECT_TRUE(PumpUntil([&] { return !TrayIconShown(); }));
   };
   EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "Exit ends the dialog";
   EXPECT_EQ(dialog.endedWith, IDCANCEL);
@@ -205,16 +205,16 @@ TEST_F(CommandsTest, TheBugReportFromTheHelpMenuPausesTheWatchUntilItCloses) {
       ASSERT_TRUE(ClickPopupItem("&Submit a bug report"));
     }));
     HWND report = nullptr;
-    ASSERT_TRUE(MainDialogHarness::PumpUntil([&] {
+    ASSERT_TRUE(PumpUntil([&] {
       return (report = ::FindWindowA("libBRDlg", "Send Bug Report")) != nullptr;
     }));
     EXPECT_EQ(::GetWindowThreadProcessId(report, nullptr), ::GetCurrentThreadId());
 
     d.SetText(0, "", TRUE);
-    EXPECT_FALSE(MainDialogHarness::PumpUntil([&] { return !d.Text(0).empty(); }, 1500));
+    EXPECT_FALSE(PumpUntil([&] { return !d.Text(0).empty(); }, 1500));
     ::SendMessageA(report, WM_COMMAND, IDCANCEL, 0);
     EXPECT_FALSE(::IsWindow(report));
-    EXPECT_TRUE(MainDialogHarness::PumpUntil([&] { return d.Text(0) == "Game Not Found"; }));
+    EXPECT_TRUE(PumpUntil([&] { return d.Text(0) == "Game Not Found"; }));
   };
   dialog.DoModal();
 }

@@ -22,6 +22,7 @@
 #include "screen/InputMath.h"
 #include "screen/InputPrimitives.h"
 #include "screen/ScreenState.h"
+#include "tests/win/PumpUntil.h"
 
 class MainDialogHarness : public CBaseTemplateDlg {
  public:
@@ -40,15 +41,6 @@ class MainDialogHarness : public CBaseTemplateDlg {
   HWND Item(int id) const { return ::GetDlgItem(m_hWnd, id); }
   // Sends a command as a menu or button would.
   void Command(UINT id) { SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
-
-  // Pumps this thread's messages until `done` holds; false after the timeout.
-  static bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 3000) {
-    for (DWORD waited = 0; !done(); waited += 20) {
-      if (waited >= timeoutMs) return false;
-      WaitPumping(20);
-    }
-    return true;
-  }
 
  protected:
   std::string TickerUrl() const override { return tickerUrl; }

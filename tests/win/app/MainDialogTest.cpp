@@ -83,7 +83,7 @@ TEST_F(MainDialogTest, StartUpLoadsTheSettingsResetsTheMemoryAndArmsTheWatch) {
 
     // No game anywhere: the first watch tick says so and re-arms.
     g_EngineState.FirstLead = false;
-    EXPECT_TRUE(MainDialogHarness::PumpUntil([&] { return d.Text(0) == "Game Not Found"; }));
+    EXPECT_TRUE(PumpUntil([&] { return d.Text(0) == "Game Not Found"; }));
     EXPECT_TRUE(g_EngineState.FirstLead);
     EXPECT_EQ(d.ArmedPeriod(IDT_WATCH_GAME), kWatchMs);
   };
@@ -136,7 +136,7 @@ TEST_F(MainDialogTest, CtrlHeldAtStartUpStartsNoTicker) {
     dialog.whileShown = [&](MainDialogHarness& d) {
       if (ctrlHeld) SendKey(VK_CONTROL, false);
       const auto strip = [&] { return ::FindWindowExA(d.m_hWnd, nullptr, "MyStatusBarClass", nullptr); };
-      const bool shown = MainDialogHarness::PumpUntil([&] { return strip() && ::IsWindowVisible(strip()); }, 5000);
+      const bool shown = PumpUntil([&] { return strip() && ::IsWindowVisible(strip()); }, 5000);
       EXPECT_EQ(shown, !ctrlHeld);
       // A ticker that never started has no thread to wait for.
       EXPECT_EQ(Ticker.StopTicker(0), ctrlHeld);

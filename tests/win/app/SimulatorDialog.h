@@ -37,7 +37,7 @@ class SimulatorTest : public MainDialogTest {
     MainDialogHarness dialog;
     dialog.placeAt = {20, 560};
     dialog.whileShown = [&](MainDialogHarness& d) {
-      ASSERT_TRUE(MainDialogHarness::PumpUntil([&] { return d.Text(0) == status; }, 10000))
+      ASSERT_TRUE(PumpUntil([&] { return d.Text(0) == status; }, 10000))
           << "status: " << d.Text(0);
       script(d);
       if (g_PlayFlags.AutoPlay) d.Command(IDC_AUTOPLAY);

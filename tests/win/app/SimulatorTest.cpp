@@ -21,12 +21,12 @@ TEST_F(SimulatorTest, TheWatchSearchesWhileTheZoomIsOffAndMonitorsOnceItIsReset)
         // The zoom is put back only while the game's window is in front.
         EXPECT_TRUE(ScreenState.ZoomResetPending);
         Send("raise");
-        EXPECT_TRUE(MainDialogHarness::PumpUntil([&] { return d.Text(0) == "Monitoring game..."; }, 10000))
+        EXPECT_TRUE(PumpUntil([&] { return d.Text(0) == "Monitoring game..."; }, 10000))
             << d.Text(0);
         EXPECT_EQ(sim_->GetTruth().screen.size(), 102u);
         // Drawn too large again, with no reset pending: the capital S.
         Send("zoom 150");
-        EXPECT_TRUE(MainDialogHarness::PumpUntil([&] { return d.Text(0) == "Searching for game area"; }, 5000))
+        EXPECT_TRUE(PumpUntil([&] { return d.Text(0) == "Searching for game area"; }, 5000))
             << d.Text(0);
         EXPECT_TRUE(g_EngineState.FirstLead);
       },
@@ -78,7 +78,7 @@ TEST_F(SimulatorTest, PlayHintPlaysTheEnginesOneMove) {
     EXPECT_FALSE(g_PlayFlags.SingleMove);
     EXPECT_EQ(d.ArmedPeriod(IDT_WATCH_GAME), kWatchMs);
     std::vector<SimEvent> plays;
-    MainDialogHarness::PumpUntil([&] { return !(plays = EventsOf(ParseSimLog(sim_->Log()), "play")).empty(); });
+    PumpUntil([&] { return !(plays = EventsOf(ParseSimLog(sim_->Log()), "play")).empty(); });
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_TRUE(plays[0].Has("accepted")) << plays[0].line;
     EXPECT_EQ(plays[0].Number(0), expected[1]) << "the slot: " << plays[0].line;
@@ -94,7 +94,7 @@ TEST_F(SimulatorTest, AGameOverCountsOneGameItsWinAndItsTokensOnce) {
     const auto counted = [&](const char* games, const char* wins, const char* tokens) {
       return d.Text(2) == games && d.Text(3) == wins && d.Text(4) == tokens;
     };
-    EXPECT_TRUE(MainDialogHarness::PumpUntil([&] { return counted("Games: 1", "Wins: 1", "Tokens: 35"); }));
+    EXPECT_TRUE(PumpUntil([&] { return counted("Games: 1", "Wins: 1", "Tokens: 35"); }));
     WaitPumping(1200);
     EXPECT_TRUE(counted("Games: 1", "Wins: 1", "Tokens: 35")) << "read again, counted once";
 
@@ -111,7 +111,7 @@ TEST_F(SimulatorTest, AGameOverCountsOneGameItsWinAndItsTokensOnce) {
     Send("set gameover=0");
     WaitPumping(1200);
     Send("set gameover=1");
-    EXPECT_TRUE(MainDialogHarness::PumpUntil([&] { return counted("Games: 2", "Wins: 1", "Tokens: 55"); }))
+    EXPECT_TRUE(PumpUntil([&] { return counted("Games: 2", "Wins: 1", "Tokens: 55"); }))
         << d.Text(2) << " " << d.Text(3) << " " << d.Text(4);
   });
 }
@@ -137,7 +137,7 @@ TEST_F(SimulatorTest, AutoPlayArmsThePlayTimersAndSwitchingOffArmsTheWatchAgain)
     EXPECT_FALSE(::IsWindowEnabled(d.Item(IDC_PLAYHINT)));
     EXPECT_EQ(::GetForegroundWindow(), sim_->Window()) << "the game is brought to the front";
     // Play ticks follow one another; not the player's turn.
-    EXPECT_TRUE(MainDialogHarness::PumpUntil([&] { return d.Text(0) == "Waiting..."; }, 5000)) << d.Text(0);
+    EXPECT_TRUE(PumpUntil([&] { return d.Text(0) == "Waiting..."; }, 5000)) << d.Text(0);
     EXPECT_EQ(d.ArmedPeriod(IDT_PLAY), 1500u);
     // The hint buttons do nothing meanwhile.
     d.Command(IDC_SHOWHINT);
@@ -182,7 +182,7 @@ TEST_F(SimulatorTest, TheClockShowsOnlyOnceItsDelayHasPassedAndStopsWithAutoPlay
     d.SendMessage(WM_TIMER, IDT_CLOCK_DELAY);  // the minute is over
     EXPECT_TRUE(d.IsClockEnabled());
     EXPECT_FALSE(d.ArmedPeriod(IDT_CLOCK_DELAY));
-    EXPECT_TRUE(MainDialogHarness::PumpUntil([&] { return d.Text(1) == "00:00:01" || d.Text(1) == "00:00:02"; }))
+    EXPECT_TRUE(PumpUntil([&] { return d.Text(1) == "00:00:01" || d.Text(1) == "00:00:02"; }))
         << d.Text(1);
     d.Command(IDC_AUTOPLAY);
     const std::string last = d.Text(1);
@@ -200,7 +200,7 @@ TEST_F(SimulatorTest, AutoPlayStopsAtPlayAgainUnlessItAlwaysPlaysAgain) {
       Settings.PlayTime = 6;
       Settings.AlwaysPlayAgain = playAgain;
       d.Command(IDC_AUTOPLAY);
-      const bool stopped = MainDialogHarness::PumpUntil([] { return !g_PlayFlags.AutoPlay; }, 3000);
+      const bool stopped = PumpUntil([] { return !g_PlayFlags.AutoPlay; }, 3000);
       EXPECT_EQ(stopped, !playAgain);
       if (stopped) {
         EXPECT_EQ(d.ArmedPeriod(IDT_WATCH_GAME), kWatchMs);
@@ -241,7 +241,7 @@ TEST_F(SimulatorTest, HoldingTheButtonStillStopsAutoPlayButNotWhileThePointerMov
     const HeldButton held({420, 980});
     WaitPumping(2200);
     EXPECT_TRUE(g_PlayFlags.AutoPlay) << "not yet 3 s since a tick saw the button up";
-    EXPECT_TRUE(MainDialogHarness::PumpUntil([] { return !g_PlayFlags.AutoPlay; }, 2500));
+    EXPECT_TRUE(PumpUntil([] { return !g_PlayFlags.AutoPlay; }, 2500));
     EXPECT_EQ(d.ArmedPeriod(IDT_WATCH_GAME), kWatchMs);
   });
 }
