@@ -82,7 +82,7 @@ void CBaseTemplateDlg::OnProgramOptions() {
   CProgramOptions options(nullptr);
   if (options.DoModal() != IDOK) return;
   LoadSettings();
-  SetWindowPos(Settings.AlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  ApplyAlwaysOnTop(false);
 }
 
 void CBaseTemplateDlg::OnAppAbout() {

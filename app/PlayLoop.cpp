@@ -114,7 +114,7 @@ void CBaseTemplateDlg::PlayTick() {
   const float movedBy = held ? PointDistance(ToPoint(g_AppState.HoldLastCursor), p) : 0.0f;
   if (HeldStillLongEnough(g_AppState, held, ToCursorPoint(p), movedBy, ::GetTickCount())) {
     // Releasing the button over AutoPlay clicks it: that stops the run there.
-    if (::WindowFromPoint(CursorPos()) != GetDlgItem(IDC_AUTOPLAY).m_hWnd) OnAutoPlay();
+    if (::WindowFromPoint(p) != GetDlgItem(IDC_AUTOPLAY).m_hWnd) OnAutoPlay();
   }
   if (g_PlayFlags.AutoPlay) ArmTimer(IDT_PLAY, PlayPeriodMs(Settings.PlaySpeed));
 }

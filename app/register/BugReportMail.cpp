@@ -40,8 +40,12 @@ std::string PercentEncode(const std::string& text, const std::string& keep) {
   return out;
 }
 
+std::string ShownVersion(const BugReportFacts& facts) {
+  return facts.programVersion.empty() ? "(version unknown)" : facts.programVersion;
+}
+
 BugReportMail ComposeBugReport(const std::string& userText, const BugReportFacts& facts) {
-  const std::string version = facts.programVersion.empty() ? "(version unknown)" : facts.programVersion;
+  const std::string version = ShownVersion(facts);
   BugReportMail mail;
   mail.subject = "Kelvadi " + version + " bug report";
   mail.body = WithCrLf(userText) + "\r\n\r\n----\r\nProgram: Kelvadi " + version +

@@ -15,6 +15,9 @@ struct BugReportMail {
   std::string body;
 };
 
+// The version as the report writes it: "(version unknown)" when none is known.
+std::string ShownVersion(const BugReportFacts& facts);
+
 // Every byte percent-encoded except letters, digits and "-._~" (the
 // characters that mean nothing in a URL) and those in `keep`.
 std::string PercentEncode(const std::string& text, const std::string& keep = {});

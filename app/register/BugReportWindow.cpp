@@ -69,9 +69,8 @@ void CreateControls(HWND window, const BugReportFacts& facts) {
                          WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
                          kTextId, {12, 66, 388, 216}, dpi);
   ::SendMessageA(text, EM_LIMITTEXT, kMaxTextLength, 0);
-  const std::string summary = "Also sent: Kelvadi " +
-                              (facts.programVersion.empty() ? std::string("(version unknown)") : facts.programVersion) +
-                              ", game window " + (facts.gameWindow.empty() ? "none" : facts.gameWindow) + ".";
+  const std::string summary = "Also sent: Kelvadi " + ShownVersion(facts) + ", game window " +
+                              (facts.gameWindow.empty() ? "none" : facts.gameWindow) + ".";
   AddControl(window, "STATIC", summary.c_str(), SS_LEFT | SS_NOPREFIX, kFactsId, {12, 224, 388, 244}, dpi);
   AddControl(window, "BUTTON", "Send", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, {212, 254, 296, 280}, dpi);
   AddControl(window, "BUTTON", "Cancel", WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL, {304, 254, 388, 280}, dpi);
