@@ -7,7 +7,7 @@
 #             run under Wine's WoW64 mode, scripts/wow64-root.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${KELVADI_BUILD_DIR:-$root/build}
+build=$(realpath -m "${KELVADI_BUILD_DIR:-$root/build}")
 werror=${KELVADI_WERROR:-ON}
 
 configure() {  # dir, extra args...

@@ -5,7 +5,7 @@
 # Run after scripts/build.sh. Without all three files it fails and leaves no zip.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${KELVADI_BUILD_DIR:-$root/build}
+build=$(realpath -m "${KELVADI_BUILD_DIR:-$root/build}")
 bin=$build/win32/bin
 package=$build/Kelvadi.zip
 files=(Kelvadi.exe Register.dll Instructions.html)

@@ -9,8 +9,10 @@
 # Exit 1 with a message on a crash, a hang, a rejected play or a lost tile.
 # Settings (environment):
 #   KELVADI_PLAY_TREE     win32 (the shipped build; needs root for its WoW64
-#                         folder, see scripts/wow64-root.sh) or win64;
-#                         default win32 as root, else win64
+#                         folder, see scripts/wow64-root.sh, and a kernel that
+#                         runs 32-bit code, see scripts/ia32-check.sh) or
+#                         win64; default win32 where both hold, else win64,
+#                         saying why
 #   KELVADI_PLAY_SPEED    Kelvadi's PlaySpeed, 1-10 (default 1)
 #   KELVADI_PLAY_TIMEOUT  seconds one game may take (default 900)
 #   KELVADI_PLAY_SEED     the simulated game's seed (default 1)
@@ -24,9 +26,19 @@ if ! [[ "$games" =~ ^[1-9][0-9]*$ ]]; then
   echo "usage: scripts/play.sh GAMES (a number of games, 1 or more)" >&2
   exit 2
 fi
-default_tree=win64
-[ "$(id -u)" = 0 ] && default_tree=win32
-tree=$build/${KELVADI_PLAY_TREE:-$default_tree}
+if [ -z "${KELVADI_PLAY_TREE:-}" ]; then
+  if [ "$(id -u)" != 0 ]; then
+    echo "play: the 64-bit build plays: the shipped 32-bit one needs root for its WoW64 folder"
+    KELVADI_PLAY_TREE=win64
+  elif ia32=$("$scripts/ia32-check.sh"); then
+    KELVADI_PLAY_TREE=win32
+  else
+    echo "play: the 64-bit build plays: ${ia32#ia32: }"
+    KELVADI_PLAY_TREE=win64
+  fi
+  export KELVADI_PLAY_TREE
+fi
+tree=$build/$KELVADI_PLAY_TREE
 out=$build/play/$(basename "$tree")
 speed=${KELVADI_PLAY_SPEED:-1}
 if [ ! -f "$tree/bin/Kelvadi.exe" ] || [ ! -f "$tree/bin/kelvadi-gamesim.exe" ]; then
@@ -40,6 +52,10 @@ if [ -z "${KELVADI_PLAY_DISPLAY:-}" ]; then
 fi
 
 source "$scripts/wine-session.sh"
+if wine_session_is_32bit "$tree" && [ "${KELVADI_WOW64_SESSION:-0}" != 1 ]; then
+  "$scripts/ia32-check.sh" || exit 1
+  exec "$scripts/wow64-session.sh" "$0" "$@"
+fi
 wine_session_start "$tree" || exit 1
 echo "play: $(basename "$tree") build, Wine $("${kelvadi_wine[@]}" --version 2>/dev/null)"
 
@@ -54,4 +70,4 @@ printf '[SPEED]\r\nPlaySpeed:=%d\r\n[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTim
 
 python3 "$scripts/play-games.py" --games "$games" --bin "$tree/bin" --program "$program" --out "$out" \
   --timeout "${KELVADI_PLAY_TIMEOUT:-900}" --seed "${KELVADI_PLAY_SEED:-1}" --speed "$speed" \
-  -- "${kelvadi_wine[@]}" 9>&-
+  -- "${kelvadi_wine[@]}"

@@ -2,33 +2,53 @@
 # Installs what is missing, builds every tree, runs the native tests, the
 # Windows tests of both Windows trees under Wine on a virtual X display, and
 # one whole game of the shipped program against the simulated game.
+# The 32-bit tree needs a kernel that runs 32-bit code (scripts/ia32-check.sh
+# asks; KELVADI_IA32=off answers no): where it does not, its tests are skipped,
+# the game is played by the 64-bit build, and the summary's last line says so.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${KELVADI_BUILD_DIR:-$root/build}
+build=$(realpath -m "${KELVADI_BUILD_DIR:-$root/build}")
 export KELVADI_BUILD_DIR=$build
 
 "$root/scripts/bootstrap.sh" || exit 1
 "$root/scripts/build.sh" || exit 1
 
-echo "== native tests"
-ctest --test-dir "$build/native" -j "$(nproc)" --output-on-failure
-native=$?
-
-# Both Windows trees: the 64-bit one under wine64, the shipped 32-bit one under
-# Wine's WoW64 mode in a Debian 13 folder made once under the build tree.
+summary=()
 status=0
-for tree in win64 win32; do
-  echo "== Windows tests ($tree, Wine, Xvfb)"
-  start=$SECONDS
-  xvfb-run -a -s "-screen 0 1920x1200x24" "$root/scripts/wine-ctest.sh" "$build/$tree" || status=1
-  echo "== Windows tests ($tree): $((SECONDS - start)) s"
+stage() {  # name, command...: runs a stage, times it and notes its result
+  local name=$1 start=$SECONDS result=passed
+  shift
+  echo "== $name"
+  "$@" || { result=FAILED; status=1; }
+  summary+=("$name: $result ($((SECONDS - start)) s)")
+}
+
+ia32=$("$root/scripts/ia32-check.sh")
+ia32_runs=$?
+echo "$ia32"
+trees=(win64)
+game_tree=win64
+if [ "$ia32_runs" = 0 ]; then
+  trees+=(win32)
+  game_tree=win32
+fi
+
+stage "native tests" ctest --test-dir "$build/native" -j "$(nproc)" --output-on-failure
+# The 64-bit tree under wine64; the shipped 32-bit one under Wine's WoW64
+# mode in a Debian 13 folder made once under the build tree.
+for tree in "${trees[@]}"; do
+  stage "Windows tests ($tree, Wine, Xvfb)" \
+    xvfb-run -a -s "-screen 0 1920x1200x24" "$root/scripts/wine-ctest.sh" "$build/$tree"
 done
+# End to end: Kelvadi.exe plays one whole game against the simulated game,
+# started by a click on AutoPlay (scripts/play.sh).
+stage "end to end: Kelvadi.exe ($game_tree) plays one game" \
+  env KELVADI_PLAY_TREE=$game_tree "$root/scripts/play.sh" 1
 
-# End to end: the shipped 32-bit Kelvadi.exe plays one whole game against the
-# simulated game, started by a click on AutoPlay (scripts/play.sh).
-echo "== end to end: Kelvadi.exe (win32) plays one game"
-start=$SECONDS
-KELVADI_PLAY_TREE=win32 "$root/scripts/play.sh" 1 || status=1
-echo "== end to end: $((SECONDS - start)) s"
-
-[ $native -eq 0 ] && [ $status -eq 0 ]
+echo
+echo "== summary"
+printf '%s\n' "${summary[@]}"
+if [ "$ia32_runs" != 0 ]; then
+  echo "The 32-bit suite did not run: ${ia32#ia32: }"
+fi
+exit $status

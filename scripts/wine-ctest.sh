@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Runs the Windows tests of a build tree under Wine; called inside xvfb-run.
 # Windows tests share the screen and the mouse, so they run one at a time.
+# A 32-bit tree needs a machine that runs 32-bit code (scripts/ia32-check.sh)
+# and runs in a WoW64 session (scripts/wow64-session.sh).
 set -uo pipefail
 scripts=$(cd "$(dirname "$0")" && pwd)
 tree=$(realpath "$1")
 shift
 source "$scripts/wine-session.sh"
+if wine_session_is_32bit "$tree" && [ "${KELVADI_WOW64_SESSION:-0}" != 1 ]; then
+  "$scripts/ia32-check.sh" || exit 1
+  exec "$scripts/wow64-session.sh" "$0" "$tree" "$@"
+fi
 wine_session_start "$tree" || exit 1
-ctest --test-dir "$tree" --output-on-failure "$@" 9>&-
+ctest --test-dir "$tree" --output-on-failure "$@"

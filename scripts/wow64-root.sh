@@ -1,16 +1,19 @@
-# Sourced: the folder in which the 32-bit Windows tests run, on any kernel.
+# Sourced: the folder in which the 32-bit Windows tests run.
 #
 # Debian 13's Wine runs 32-bit Windows code inside a 64-bit process (WoW64
-# mode), so no kernel support for 32-bit code is needed; the 32-bit Windows
-# DLLs come from the libwine:i386 package of exactly the installed version.
-# The folder is a minimal Debian 13 made once with debootstrap and kept in
-# the build tree ($KELVADI_BUILD_DIR/wow64-root).
+# mode), so no 32-bit Linux libraries are needed; the kernel must still run
+# 32-bit user code in a 64-bit process, which some kernels do not
+# (scripts/ia32-check.sh asks). The 32-bit Windows DLLs come from the
+# libwine:i386 package of exactly the installed version. The folder is a
+# minimal Debian 13 made once with debootstrap and kept in the build tree
+# ($KELVADI_BUILD_DIR/wow64-root).
 #
 # While tests run, the folder sees the host's /proc, /dev, /sys, the X
 # sockets, the checkout (read-only) and the build tree (read-write) at their
-# own paths. Every mount is undone when the run ends; the folder is never
-# deleted while anything is mounted in it, since that would delete the
-# host's files through the mount.
+# own paths. Everything that mounts runs in a namespace of its own
+# (scripts/wow64-session.sh), so the mounts are never seen outside it and end
+# with it; the folder is still never deleted while anything is mounted in it,
+# since that would delete the host's files through the mount.
 
 wow64_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 wow64_checkout=$(cd "$wow64_scripts/.." && pwd)
@@ -26,6 +29,51 @@ wow64_mounts() {
     point=$(printf '%b' "$point")  # mountinfo writes blanks and the like as \040
     case "$point/" in "$KELVADI_WOW64_ROOT"/*) echo "$point" ;; esac
   done </proc/self/mountinfo | sort -r
+}
+
+# Refuses a build tree that would hide or expose what the folder binds: one
+# that holds the checkout (its bind would hide the checkout's, which becomes
+# writable) or lies in or holds a system folder or the X sockets.
+wow64_check_paths() {
+  local path
+  case "$wow64_checkout/" in "${wow64_build%/}"/*)
+    echo "wow64: the build tree $wow64_build holds the checkout $wow64_checkout; use a build tree inside the checkout or beside it" >&2
+    return 1
+    ;;
+  esac
+  for path in /proc /dev /sys /tmp/.X11-unix; do
+    case "$path/" in "${wow64_build%/}"/*)
+      echo "wow64: the build tree $wow64_build holds $path, which the WoW64 folder binds" >&2
+      return 1
+      ;;
+    esac
+    case "$wow64_build/" in "$path"/*)
+      echo "wow64: the build tree $wow64_build lies in $path, which the WoW64 folder binds" >&2
+      return 1
+      ;;
+    esac
+  done
+}
+
+# Takes the folder's lock on the given open file descriptor (one run at a time
+# makes and mounts it). A held lock is reported with its holder, then waited
+# for at most KELVADI_WOW64_LOCK_WAIT seconds.
+wow64_lock() {  # fd
+  local lock=$wow64_build/wow64-root.lock wait=${KELVADI_WOW64_LOCK_WAIT:-3600}
+  if ! flock -n "$1"; then
+    echo "wow64: waiting up to $wait s for $lock, held by $(wow64_lock_holder)" >&2
+    if ! flock -w "$wait" "$1"; then
+      echo "wow64: gave up after $wait s: $lock is held by $(wow64_lock_holder)" >&2
+      return 1
+    fi
+  fi
+  echo "process $$ ($(tr '\0' ' ' </proc/$$/cmdline)), since $(date '+%F %T')" >"$lock"
+}
+
+wow64_lock_holder() {
+  local holder
+  holder=$(head -c 500 "$wow64_build/wow64-root.lock" 2>/dev/null)
+  echo "${holder:-another run}"
 }
 
 # Undoes every mount in the folder; one that stays busy is detached (lazily),
@@ -77,28 +125,28 @@ wow64_make_root() {
   fi
   echo "== making the WoW64 folder $KELVADI_WOW64_ROOT (once)"
   mkdir -p "$wow64_build"
-  # debootstrap cannot work in a path with blanks: it is given a link to it.
-  local attempt target=$KELVADI_WOW64_ROOT link=
+  # debootstrap cannot work in a path with blanks: it is given a link to it,
+  # in a folder of its own that nobody else can have made.
+  local attempt target=$KELVADI_WOW64_ROOT linkdir= status=0
   case "$target" in *[[:space:]]*)
-    link=$(mktemp -u /tmp/kelvadi-wow64-root.XXXXXX)
-    target=$link
+    linkdir=$(mktemp -d /tmp/kelvadi-wow64.XXXXXX) || return 1
+    target=$linkdir/root
+    ln -s "$KELVADI_WOW64_ROOT" "$target"
     ;;
   esac
   for attempt in 1 2; do  # a second try when the network fails once
-    wow64_unmount && wow64_remove || return 1
+    if ! { wow64_unmount && wow64_remove; }; then status=1; break; fi
     mkdir -p "$KELVADI_WOW64_ROOT"
-    [ -z "$link" ] || ln -sfn "$KELVADI_WOW64_ROOT" "$link"
     debootstrap --variant=minbase "$wow64_suite" "$target" "$wow64_mirror" \
       >"$wow64_build/wow64-debootstrap.log" 2>&1 && break
     if [ "$attempt" = 2 ]; then
-      [ -z "$link" ] || rm -f "$link"
       echo "wow64-root: debootstrap failed, see $wow64_build/wow64-debootstrap.log" >&2
-      return 1
+      status=1
     fi
   done
-  [ -z "$link" ] || rm -f "$link"
+  if [ -n "$linkdir" ]; then rm -f "$linkdir/root"; rmdir "$linkdir"; fi
+  [ "$status" = 0 ] || return 1
   cp -L /etc/resolv.conf "$KELVADI_WOW64_ROOT/etc/resolv.conf"
-  local status=0
   wow64_mount_system && wow64_chroot sh -ec '
     echo "Acquire::Retries \"3\";" >/etc/apt/apt.conf.d/80retries
     apt-get update -q
@@ -122,12 +170,12 @@ wow64_make_root() {
   touch "$KELVADI_WOW64_ROOT/.kelvadi-ready"
 }
 
-# Mounts what the tests need; the caller undoes it with wow64_unmount (in a
-# trap). XAUTHORITY's file is copied to its own path inside.
+# Mounts what the tests need, in the session's namespace (the mounts end with
+# it). XAUTHORITY's file is copied to its own path inside.
 wow64_mount_for_tests() {
-  wow64_unmount || return 1  # what an interrupted run may have left
+  wow64_unmount || return 1  # copies of anything the host has mounted there
   wow64_mount_system || return 1
-  wow64_bind /tmp/.X11-unix || return 1
+  if [ -d /tmp/.X11-unix ]; then wow64_bind /tmp/.X11-unix || return 1; fi
   wow64_bind "$wow64_checkout" ro || return 1
   wow64_bind "$wow64_build" || return 1
   if [ -n "${XAUTHORITY:-}" ] && [ -f "$XAUTHORITY" ]; then

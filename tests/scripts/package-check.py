@@ -8,7 +8,7 @@ import sys
 import tempfile
 import zipfile
 
-script = sys.argv[1]
+script = os.path.abspath(sys.argv[1])
 files = {"Kelvadi.exe": b"MZ program", "Register.dll": b"MZ library", "Instructions.html": b"<html></html>"}
 
 with tempfile.TemporaryDirectory() as build:
@@ -29,6 +29,15 @@ with tempfile.TemporaryDirectory() as build:
         assert sorted(z.namelist()) == sorted(files), z.namelist()
         for name, data in files.items():
             assert z.read(name) == data, name
+
+    # A build tree named relative to the current folder.
+    os.remove(package)
+    relative = dict(os.environ, KELVADI_BUILD_DIR=os.path.basename(build))
+    run = subprocess.run([script], env=relative, cwd=os.path.dirname(build), capture_output=True,
+                         text=True, timeout=60)
+    assert run.returncode == 0, run.stderr
+    with zipfile.ZipFile(package) as z:
+        assert sorted(z.namelist()) == sorted(files), z.namelist()
 
     os.remove(os.path.join(bin_dir, "Kelvadi.exe"))
     run = subprocess.run([script], env=env, capture_output=True, text=True, timeout=60)

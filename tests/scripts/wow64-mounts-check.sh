@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The WoW64 session (scripts/wow64-session.sh) on a host whose mounts
+# propagate (shared, as systemd makes /): the session's mounts are seen
+# nowhere outside it and all are gone after a normal end, an error and a
+# SIGKILL of the run; the processes started in it end with it; nothing of the
+# host is reachable in the folder afterwards; a second session names the
+# holder of the lock; build trees that would hide a bind are refused; the
+# folder is not deleted while anything is mounted in it.
+#   wow64-mounts-check.sh SCRIPTS_DIR WORK_DIR
+# WORK_DIR (in the build tree) holds a made-up folder; no 32-bit code and no
+# Debian folder are needed. Needs root: exit 77 (skipped) without it. It runs
+# in a mount namespace of its own whose mounts are made shared, so the host
+# sees none of this.
+set -uo pipefail
+scripts=$(cd "$1" && pwd)
+work=$(realpath -m "$2")
+if [ "$(id -u)" != 0 ] || ! command -v unshare >/dev/null; then
+  echo "wow64 mounts: needs root and unshare; skipped"
+  exit 77
+fi
+if [ "${3:-}" != --inside ]; then
+  exec unshare --mount --propagation private "$0" "$scripts" "$work" --inside
+fi
+mount --make-rshared /
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+rm -rf --one-file-system "$work"
+build="$work/build tree"  # a blank in the name, as a user's folder may have
+mkdir -p "$build/wow64-root"
+touch "$build/wow64-root/.kelvadi-ready"
+export KELVADI_BUILD_DIR=$build KELVADI_WOW64_LOCK_WAIT=1
+source "$scripts/wow64-root.sh"
+folder=$KELVADI_WOW64_ROOT
+tag=kelvadi-wow64-check-$$
+
+mount_count() { wc -l </proc/self/mountinfo; }
+before=$(mount_count)
+
+# What a session leaves must be nothing: no mount and no process of it, and
+# nothing of the host reachable through the folder.
+check_left() {  # case name
+  local left
+  [ "$(mount_count)" = "$before" ] || fail "$1: the mount table changed ($before -> $(mount_count))"
+  [ -z "$(wow64_mounts)" ] || fail "$1: mounts left in the folder: $(wow64_mounts | tr '\n' ' ')"
+  for _ in $(seq 100); do pgrep -f "^$tag" >/dev/null || break; sleep 0.1; done
+  pgrep -f "^$tag" >/dev/null && fail "$1: a process of the session outlived it"
+  left=$(find "$folder" -mindepth 1 -not -name .kelvadi-ready -not -name 'tmp' \
+    -not -path "$folder/tmp/*" \( -type c -o -type b -o -type s -o -type f -o -type l \) | head -3)
+  [ -z "$left" ] || fail "$1: host files reachable in the folder: $left"
+}
+
+# The command run in a session: counts the folder's mounts as the session
+# sees them, starts a detached process (as the wineserver is), says it is
+# ready and waits for the word to end.
+session_body() {  # status to end with
+  cat <<EOF
+source "$scripts/wow64-root.sh"
+wow64_mounts | wc -l >"$work/inside"
+[ -c "$folder/dev/null" ] && [ -f "$folder$scripts/wow64-session.sh" ] && echo yes >"$work/reachable"
+setsid bash -c 'exec -a $tag sleep 300' </dev/null >/dev/null 2>&1 &
+touch "$work/ready"
+for _ in \$(seq 600); do [ -e "$work/go" ] && break; sleep 0.1; done
+exit $1
+EOF
+}
+
+start_session() {  # status to end with; sets session
+  rm -f "$work/ready" "$work/go" "$work/inside" "$work/reachable"
+  "$scripts/wow64-session.sh" bash -c "$(session_body "$1")" &
+  session=$!
+  for _ in $(seq 300); do [ -e "$work/ready" ] && return 0; sleep 0.1; done
+  fail "session did not start"
+  return 1
+}
+
+# While a session runs: its mounts are inside only, the host sees none.
+check_running() {  # case name
+  [ "$(cat "$work/inside" 2>/dev/null)" -ge 6 ] || fail "$1: the session mounted $(cat "$work/inside" 2>/dev/null) places"
+  [ "$(cat "$work/reachable" 2>/dev/null)" = yes ] || fail "$1: /dev and the checkout were not reachable inside"
+  [ "$(mount_count)" = "$before" ] || fail "$1: the session's mounts reached the host ($before -> $(mount_count))"
+  pgrep -f "^$tag" >/dev/null || fail "$1: the session's detached process is not seen running"
+}
+
+for case in "normal end:0" "error:3"; do
+  name=${case%:*} want=${case#*:}
+  if start_session "$want"; then
+    check_running "$name"
+    if [ "$name" = "normal end" ]; then
+      second=$("$scripts/wow64-session.sh" true 2>&1) && fail "a second session ran beside the first"
+      grep -q "held by process" <<<"$second" || fail "a second session did not name the lock's holder: $second"
+    fi
+    touch "$work/go"
+  fi
+  wait "$session"
+  got=$?
+  [ "$got" = "$want" ] || fail "$name: the session ended with $got, not $want"
+  check_left "$name"
+done
+
+if start_session 0; then
+  check_running SIGKILL
+  kill -KILL "$session"
+  wait "$session" 2>/dev/null
+  check_left "SIGKILL of the run"
+fi
+
+# Build trees whose bind would hide another bind, or that the folder binds.
+checkout=$(cd "$scripts/.." && pwd)
+for refused in "$checkout" "$(dirname "$checkout")" /tmp /dev/shm/kelvadi-build; do
+  out=$(KELVADI_BUILD_DIR=$refused "$scripts/wow64-session.sh" true 2>&1) &&
+    fail "a session ran with the build tree $refused"
+  grep -q "build tree" <<<"$out" || fail "no reason given for the build tree $refused: $out"
+  [ "$(mount_count)" = "$before" ] || fail "the refused build tree $refused mounted something"
+done
+[ -e /dev/shm/kelvadi-build ] && fail "the refused build tree /dev/shm/kelvadi-build was made"
+
+# The folder is not deleted while anything is mounted in it.
+mkdir -p "$work/canary" "$folder/canary"
+touch "$work/canary/keep"
+mount --bind "$work/canary" "$folder/canary"
+wow64_remove 2>/dev/null && fail "the folder was deleted with a mount in it"
+[ -e "$work/canary/keep" ] || fail "deleting the folder deleted a file through a mount"
+umount "$folder/canary"
+wow64_remove || fail "the folder was not deleted once nothing was mounted in it"
+[ -e "$folder" ] && fail "the folder is still there"
+
+rm -rf --one-file-system "$work"
+if [ "$failures" = 0 ]; then
+  echo "wow64 mounts: ok"
+  exit 0
+fi
+echo "wow64 mounts: $failures failures"
+exit 1
