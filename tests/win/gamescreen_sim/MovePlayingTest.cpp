@@ -37,8 +37,7 @@ class MovePlaying : public SimulatedGame {
       const GameSim::Truth truth = Truth();
       const MoveList moves = wish(truth.screen);
       if (moves.empty()) continue;
-      Settle();
-      if (!ReadUntilExact(game_, truth).empty()) continue;
+      EXPECT_EQ(ReadShownPosition(Sim(), game_, truth), "") << "seed " << s;
       EXPECT_TRUE(Send("log clear"));
       return moves;
     }
@@ -164,8 +163,7 @@ TEST_F(MovePlaying, LeadAndPlaysBesideTheLoneTile) {
 TEST_F(MovePlaying, ActionCodesClickTheirPoints) {
   ASSERT_TRUE(Send("position text hand=" + SceneHand({"65", "43"}) +
                    " cross=U ends=3.4. buttons=49,50,56,61 turn=0 counts=7,7"));
-  Settle();
-  ASSERT_TRUE(ReadUntilExact(game_, Truth()).empty());
+  ASSERT_EQ(ReadShownPosition(Sim(), game_, Truth()), "");
   for (const int code : {POS_GAME_BUTTON_A, POS_GAME_BUTTON_B, POS_GAME_BUTTON_C,
                          POS_GAME_BUTTON_D, POS_GAME_OVER, POS_ENDS_VIEW}) {
     SCOPED_TRACE(testing::Message() << "code " << code);
@@ -230,8 +228,10 @@ TEST_F(MovePlaying, DialogAnswersFollowTheSettingsAndPlayAgainOffPlaysNothing) {
   ASSERT_TRUE(Send("dialog playagain off"));
 }
 
-// A lead dropped through each kind of play zone: where the tile is released
-// and how often the drop checks clicked the other button (logged as ignored).
+// A lead dropped through each kind of play zone, shown as the game shows it
+// only while the tile is held (or all the while): where the tile is
+// released and how often the drop checks clicked the other button (logged
+// as ignored).
 TEST_F(MovePlaying, DropChecksOnTheGamesPlayZone) {
   const SIZE mark = PictureSize(IDB_DROP_MARK_DOWN), outline = PictureSize(IDB_OUTLINE_A2);
   const struct {
@@ -242,6 +242,8 @@ TEST_F(MovePlaying, DropChecksOnTheGamesPlayZone) {
     POINT release;  // from the check rectangle's top-left; {-1, -1}: the drop target
   } rows[] = {
       {"small mark", "marks=small markat=42,102", false, 0, {42 + mark.cx / 2, 102 + mark.cy / 2}},
+      {"small mark shown all the while", "marks=small markat=150,40 markshow=always", false, 0,
+       {150 + mark.cx / 2, 40 + mark.cy / 2}},
       {"small mark at the left edge", "marks=small markat=0,60", false, 0, {-1, -1}},
       {"warning colours", "marks=warning", false, 0, {-1, -1}},
       {"large outlines", "marks=large", false, 3, {62 + outline.cx / 2, 72 + outline.cy / 2}},
@@ -252,8 +254,7 @@ TEST_F(MovePlaying, DropChecksOnTheGamesPlayZone) {
     SCOPED_TRACE(row.name);
     ASSERT_TRUE(Send("position text hand=" + SceneHand({"65", "43"}) +
                      " centre=210 turn=1 counts=7,0 " + row.marks));
-    Settle();
-    ASSERT_TRUE(ReadUntilExact(game_, Truth()).empty());
+    ASSERT_EQ(ReadShownPosition(Sim(), game_, Truth()), "");
     ASSERT_TRUE(Send("log clear"));
     struct Swap {
       explicit Swap(bool on) : on_(on) { if (on_) SwapMouseButton(TRUE); }
