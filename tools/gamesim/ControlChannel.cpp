@@ -81,7 +81,7 @@ void ControlChannel::Serve(SOCKET client) {
       // the questions.
       std::string reply = Execute(line);
       for (const DWORD start = GetTickCount();
-           line == "painted" && reply.rfind("ok", 0) != 0 && GetTickCount() - start < kPaintedWaitMs;) {
+           line == "painted" && reply.rfind("ok", 0) != 0 && !stopping_ && GetTickCount() - start < kPaintedWaitMs;) {
         Sleep(10);
         reply = Execute(line);
       }

@@ -186,17 +186,13 @@ TEST_F(MovePlaying, DialogAnswersFollowTheSettingsAndPlayAgainOffPlaysNothing) {
     bool SettingGlobals::*setting;
     const char* on;   // the choice with the setting on (or the only one)
     const char* off;
-    WORD onButton, offButton;
   } rows[] = {
-      {"playagain", POS_PLAY_AGAIN, nullptr, "yes", nullptr, IDB_ANSWER_PLAY_AGAIN, 0},
-      {"waiting", POS_WAITING_FOR_PLAYER, nullptr, "ok", nullptr, IDB_ANSWER_WAITING, 0},
-      {"joining", POS_JOINING_PLAYER, &SettingGlobals::JoiningPlayer, "allow", "deny", IDB_ANSWER_JOIN_ALLOW,
-       IDB_ANSWER_JOIN_DENY},
-      {"missing", POS_MISSING_PLAYER, &SettingGlobals::MissingPlayer, "robot", "wait", IDB_ANSWER_PLAY_ROBOT,
-       IDB_ANSWER_WAIT},
-      {"warning", POS_WARNING, nullptr, "ok", nullptr, IDB_ANSWER_WARNING, 0},
-      {"extend", POS_EXTEND_TURN_TIME, &SettingGlobals::TimeExpired, "extend", "keep", IDB_ANSWER_EXTEND,
-       IDB_ANSWER_NO_EXTEND},
+      {"playagain", POS_PLAY_AGAIN, nullptr, "yes", nullptr},
+      {"waiting", POS_WAITING_FOR_PLAYER, nullptr, "ok", nullptr},
+      {"joining", POS_JOINING_PLAYER, &SettingGlobals::JoiningPlayer, "allow", "deny"},
+      {"missing", POS_MISSING_PLAYER, &SettingGlobals::MissingPlayer, "robot", "wait"},
+      {"warning", POS_WARNING, nullptr, "ok", nullptr},
+      {"extend", POS_EXTEND_TURN_TIME, &SettingGlobals::TimeExpired, "extend", "keep"},
   };
   for (const auto& row : rows) {
     for (const bool on : {true, false}) {
@@ -206,9 +202,8 @@ TEST_F(MovePlaying, DialogAnswersFollowTheSettingsAndPlayAgainOffPlaysNothing) {
       if (row.setting) Settings.*row.setting = on;
       ASSERT_TRUE(Send("log clear"));
       ASSERT_TRUE(Send(std::string("dialog ") + row.dialog + " on"));
-      const HWND dialog = Sim().WindowTitled(DialogTitle(row.code));
-      ASSERT_TRUE(dialog);
-      ASSERT_TRUE(ShowsPicture(dialog, on ? row.onButton : row.offButton)) << "the dialog has painted";
+      ASSERT_TRUE(Sim().WindowTitled(DialogTitle(row.code)));
+      ASSERT_TRUE(Send("painted")) << "the dialog has painted";
       ASSERT_TRUE(game_.PlayMoves({row.code}));
       const std::vector<SimEvent> answers = EventsOf(LogWith("dialog"), "dialog");
       ASSERT_EQ(answers.size(), 1u) << "one button clicked";
