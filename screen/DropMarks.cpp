@@ -1,5 +1,6 @@
 // The drop checks of a drag: the game's small drop marks or its large tile
-// outlines, looked for in the check rectangle of the cycle's capture.
+// outlines, looked for in the check rectangle as the screen shows it at the
+// look.
 #include <windows.h>
 
 #include "res/resource.h"
@@ -31,11 +32,31 @@ bool ShowsWarningColors(HBITMAP region) {
 
 DropCheck Centre(POINT p) { return {static_cast<int>(p.x), static_cast<int>(p.y)}; }
 
+// The check rectangle captured from the screen now, not cut from the cycle's
+// capture: the game shows its marks only while a tile is held, and the
+// capture was taken before the drag began.
+CBitmap CaptureCheckRect(HWND window, const ScreenRegion& check) {
+  CBitmap region;
+  RECT outer{};
+  if (GetWindowRect(window, &outer))
+    CaptureRegion(GetDesktopWindow(),
+                  {check.left + outer.left, check.top + outer.top, check.right + outer.left,
+                   check.bottom + outer.top},
+                  region, false);
+  return region;
+}
+
 }  // namespace
 
 DropCheck LocateDropMark(HWND window, const ScreenRegion& check) {
-  CBitmap region;
-  CaptureRegion(window, check, region, false);
+  return FindDropMark(CaptureCheckRect(window, check));
+}
+
+DropCheck LocateDropMarkLarge(HWND window, const ScreenRegion& check) {
+  return FindDropMarkLarge(CaptureCheckRect(window, check));
+}
+
+DropCheck FindDropMark(HBITMAP region) {
   const CBitmap mask = MarkMask(region);
   if (ShowsWarningColors(region)) return {1, 1};
   for (const WORD id :
@@ -46,9 +67,7 @@ DropCheck LocateDropMark(HWND window, const ScreenRegion& check) {
   return {};
 }
 
-DropCheck LocateDropMarkLarge(HWND window, const ScreenRegion& check) {
-  CBitmap region;
-  CaptureRegion(window, check, region, false);
+DropCheck FindDropMarkLarge(HBITMAP region) {
   const CBitmap mask = MarkMask(region);
   constexpr WORD kPairs[][2] = {{IDB_OUTLINE_A1, IDB_OUTLINE_A2},
                                 {IDB_OUTLINE_B1, IDB_OUTLINE_B2},

@@ -129,5 +129,10 @@ struct DragInfo {
 };
 
 bool DragTile(HWND window, DragInfo drag);
+// The drop checks of one look (DropMarks.cpp): the check rectangle of the
+// window as the screen shows it now.
 DropCheck LocateDropMark(HWND window, const ScreenRegion& check);
 DropCheck LocateDropMarkLarge(HWND window, const ScreenRegion& check);
+// The same checks on a picture of the check rectangle.
+DropCheck FindDropMark(HBITMAP region);
+DropCheck FindDropMarkLarge(HBITMAP region);

@@ -4,10 +4,12 @@
 //
 //   kelvadi_test_window --title T [--class C] [--color RRGGBB]
 //                       [--rect X Y W H] [--seconds N] [--hidden] [--minimised]
-//                       [--bitmap FILE.bmp] [--child TITLE] [--log FILE]
+//                       [--bitmap FILE.bmp [--while-held]] [--child TITLE] [--log FILE]
 //
 // --rect is the outer window rectangle. --bitmap paints a BMP file at the
-// client area's top-left corner over the colour. --child adds a child window
+// client area's top-left corner over the colour; with --while-held only
+// while a mouse button pressed in the window is held, as a game shows its
+// drop marks only while a tile is held. --child adds a child window
 // with that title. --log appends one line per mouse message the client area
 // receives, flushed at once: "<message> <x> <y> <key flags>" with client
 // coordinates, e.g. "LBUTTONDOWN 40 30 1".
@@ -26,6 +28,8 @@ namespace {
 constexpr UINT_PTR kLifetimeTimer = 1;
 
 HBITMAP g_picture = nullptr;
+bool g_whileHeld = false;
+bool g_held = false;
 FILE* g_log = nullptr;
 
 const char* MouseMessageName(UINT msg) {
@@ -44,7 +48,7 @@ const char* MouseMessageName(UINT msg) {
 void PaintPicture(HWND hwnd) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
-  if (g_picture) {
+  if (g_picture && (g_held || !g_whileHeld)) {
     BITMAP info{};
     GetObjectA(g_picture, sizeof info, &info);
     HDC memory = CreateCompatibleDC(dc);
@@ -63,6 +67,19 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     std::fflush(g_log);
   }
   switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+      if (g_whileHeld) {
+        // wParam holds the buttons down after this message.
+        const bool held = (wParam & (MK_LBUTTON | MK_RBUTTON)) != 0;
+        if (held && !g_held) SetCapture(hwnd);
+        if (!held && g_held) ReleaseCapture();
+        if (held != g_held) InvalidateRect(hwnd, nullptr, TRUE);
+        g_held = held;
+      }
+      return DefWindowProcA(hwnd, msg, wParam, lParam);
     case WM_PAINT:
       PaintPicture(hwnd);
       return 0;
@@ -111,6 +128,8 @@ int main(int argc, char** argv) {
       minimised = true;
     } else if (is("--bitmap", 1)) {
       picture = argv[++i];
+    } else if (is("--while-held", 0)) {
+      g_whileHeld = true;
     } else if (is("--child", 1)) {
       child = argv[++i];
     } else if (is("--log", 1)) {

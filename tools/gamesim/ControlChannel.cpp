@@ -50,6 +50,21 @@ void ControlChannel::Run() {
   running_ = false;
 }
 
+namespace {
+
+// How long "painted" waits for the screen to show the scene.
+constexpr DWORD kPaintedWaitMs = 5000;
+
+}  // namespace
+
+std::string ControlChannel::Execute(const std::string& line) const {
+  CommandRequest request{line, ""};
+  // The window may be gone (closing): then no command runs.
+  if (!IsWindow(window_) || !SendMessageA(window_, kCommandMessage, 0, reinterpret_cast<LPARAM>(&request)))
+    return "error the window is closed\n.\n";
+  return request.reply;
+}
+
 void ControlChannel::Serve(SOCKET client) {
   std::string pending;
   char buffer[4096];
@@ -58,13 +73,20 @@ void ControlChannel::Serve(SOCKET client) {
     if (n <= 0) return;
     pending.append(buffer, static_cast<size_t>(n));
     for (size_t eol; (eol = pending.find('\n')) != std::string::npos;) {
-      CommandRequest request{pending.substr(0, eol), ""};
+      std::string line = pending.substr(0, eol);
       pending.erase(0, eol + 1);
-      // The window may be gone (closing): then no command runs.
-      if (!IsWindow(window_) || !SendMessageA(window_, kCommandMessage, 0, reinterpret_cast<LPARAM>(&request)))
-        request.reply = "error the window is closed\n.\n";
-      for (size_t done = 0; done < request.reply.size();) {
-        const int sent = send(client, request.reply.data() + done, static_cast<int>(request.reply.size() - done), 0);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      // "painted" is asked again until the screen shows the scene: the
+      // window's thread paints, and the paint reaches the screen, between
+      // the questions.
+      std::string reply = Execute(line);
+      for (const DWORD start = GetTickCount();
+           line == "painted" && reply.rfind("ok", 0) != 0 && !stopping_ && GetTickCount() - start < kPaintedWaitMs;) {
+        Sleep(10);
+        reply = Execute(line);
+      }
+      for (size_t done = 0; done < reply.size();) {
+        const int sent = send(client, reply.data() + done, static_cast<int>(reply.size() - done), 0);
         if (sent <= 0) return;
         done += static_cast<size_t>(sent);
       }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 
 class ControlChannel {
@@ -26,6 +27,8 @@ class ControlChannel {
  private:
   void Run();
   void Serve(SOCKET client);
+  // One command line run on the window's thread; its reply text.
+  std::string Execute(const std::string& line) const;
 
   HWND window_ = nullptr;
   SOCKET listener_ = INVALID_SOCKET;

@@ -2,6 +2,7 @@
 
 #include "platform/Dc.h"
 #include "tools/gamesim/CanvasBlit.h"
+#include "tools/gamesim/CanvasOnScreen.h"
 
 namespace {
 
@@ -44,11 +45,28 @@ bool DialogWindow::Open(HWND owner, POINT topLeft) {
   return true;
 }
 
+bool DialogWindow::Shown() const {
+  POINT origin{0, 0};
+  return ::IsWindowVisible(m_hWnd) && ::ClientToScreen(m_hWnd, &origin) && ScreenShowsCanvas(client_, origin);
+}
+
 void DialogWindow::OnLButtonUp(UINT, POINT point) { onClick_(dialog_, point); }
 
 void DialogWindow::OnPaint() {
   CPaintDC dc(this);
   BlitCanvas(dc, client_, 0, 0);
+}
+
+bool DialogWindows::Shown() const {
+  for (const auto& [dialog, window] : open_)
+    if (!window->Shown()) return false;
+  return true;
+}
+
+std::vector<RECT> DialogWindows::Rects() const {
+  std::vector<RECT> rects;
+  for (const auto& [dialog, window] : open_) rects.push_back(window->GetWindowRect());
+  return rects;
 }
 
 void DialogWindows::Sync(const std::set<gamesim::Dialog>& shown, HWND game, gamesim::Point anchor) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "platform/Wnd.h"
 #include "tools/art/Canvas.h"
@@ -23,6 +24,8 @@ class DialogWindow : public CWnd {
   // by the game window so that it stays above it.
   bool Open(HWND owner, POINT topLeft);
   static SIZE OuterSize();
+  // The screen shows the window's client area as it paints it.
+  bool Shown() const;
 
  protected:
   void OnPaint() override;
@@ -43,6 +46,10 @@ class DialogWindows {
   // keep their places beside the game area.
   void Sync(const std::set<gamesim::Dialog>& shown, HWND game, gamesim::Point anchor);
   void CloseAll() { open_.clear(); }
+  // Every open dialog is on the screen as it paints itself.
+  bool Shown() const;
+  // The open dialogs' outer rectangles on the screen.
+  std::vector<RECT> Rects() const;
 
   DialogClickHandler onClick = [](gamesim::Dialog, POINT) {};
 

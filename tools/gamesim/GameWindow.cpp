@@ -6,6 +6,7 @@
 #include "screen/CxImage.h"
 #include "tools/art/BmpFile.h"
 #include "tools/gamesim/CanvasBlit.h"
+#include "tools/gamesim/CanvasOnScreen.h"
 
 namespace {
 
@@ -85,6 +86,16 @@ void GameWindow::Changed() {
   Render();
   Invalidate(FALSE);
   dialogs_.Sync(controller_->GetScene().dialogs, m_hWnd, controller_->Anchor());
+}
+
+bool GameWindow::ShowsScene() {
+  if (!::IsWindowVisible(m_hWnd) || ::IsIconic(m_hWnd)) return false;
+  // The whole page: a new position may have moved the game area away from
+  // where the screen still shows the old one. The dialogs stand over it.
+  const RECT outer = GetWindowRect();
+  const gamesim::WindowRect client = Client();
+  return ScreenShowsCanvas(page_, {outer.left + client.x, outer.top + client.y}, dialogs_.Rects()) &&
+         dialogs_.Shown();
 }
 
 bool GameWindow::Screenshot(const std::string& path) {

@@ -34,6 +34,7 @@ class GameWindow : public CWnd, public gamesim::SimWindow {
   void Move(const gamesim::WindowRect& rect) override;
   void Show(gamesim::ShowCommand command) override;
   void Changed() override;
+  bool ShowsScene() override;
   bool Screenshot(const std::string& path) override;
   void Quit() override;
 

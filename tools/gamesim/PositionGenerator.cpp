@@ -101,6 +101,8 @@ Position GeneratePosition(std::uint64_t seed, const WindowRect& client) {
     if (Chance(rng, 10)) s.dialogs.insert(d.dialog);
   }
   if (Chance(rng, 25)) s.marks = std::array<Marks, 3>{Marks::Small, Marks::Large, Marks::Warning}[rng.Below(3)];
+  // Shown while nothing is held, so that the readers see them beside the rest.
+  s.marksAlways = s.marks != Marks::None;
   return {s, RandomAnchor(rng, client)};
 }
 

@@ -43,6 +43,10 @@ struct Scene {
   std::set<Dialog> dialogs;
   Marks marks = Marks::None;
   int markX = 42, markY = 102;              // the small mark's top-left in the check rectangle
+  // The game shows the marks only while a tile is held; `marksAlways` shows
+  // them all the while.
+  bool marksAlways = false;
+  bool tileHeld = false;                    // the primary button went down on a hand tile and is held
 
   friend bool operator==(const Scene&, const Scene&) = default;
 };

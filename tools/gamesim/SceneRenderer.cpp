@@ -226,18 +226,24 @@ void PaintBanner(Painter& p, int cx, int cy, Rgb band, Rgb marks) {
   p.Fill(cx + o.left, cy + o.top, o.Width(), o.Height(), marks);
 }
 
+// Where the small mark and the large outline's two pictures lie.
+Offset SmallMarkAt(const Scene& s) {
+  return {layout::kCheckRect.left + s.markX, layout::kCheckRect.top + s.markY};
+}
+constexpr Offset kOutlineFirstAt{layout::kMarkArea.left + 5, layout::kMarkArea.top + 5};
+constexpr Offset kOutlineSecondAt{layout::kMarkArea.left + 60, layout::kMarkArea.top + 70};
+
 void PaintMarks(Painter& p, const Scene& s) {
+  if (!MarksShown(s)) return;
   const Box& area = layout::kMarkArea;
   switch (s.marks) {
     case Marks::None: break;
-    case Marks::Small: {
-      const Box& check = layout::kCheckRect;
-      p.Recolour(DrawRecognition(IDB_DROP_MARK_DOWN), kWhite, kMarkExact, {check.left + s.markX, check.top + s.markY});
+    case Marks::Small:
+      p.Recolour(DrawRecognition(IDB_DROP_MARK_DOWN), kWhite, kMarkExact, SmallMarkAt(s));
       break;
-    }
     case Marks::Large:
-      p.Recolour(DrawRecognition(IDB_OUTLINE_A1), kWhite, kMarkNearDrawn, {area.left + 5, area.top + 5});
-      p.Recolour(DrawRecognition(IDB_OUTLINE_A2), kWhite, kMarkNearDrawn, {area.left + 60, area.top + 70});
+      p.Recolour(DrawRecognition(IDB_OUTLINE_A1), kWhite, kMarkNearDrawn, kOutlineFirstAt);
+      p.Recolour(DrawRecognition(IDB_OUTLINE_A2), kWhite, kMarkNearDrawn, kOutlineSecondAt);
       break;
     case Marks::Warning: {
       const Rgb colours[4] = {kWarning1, kWarning2, kWarning3, kWarning4};
@@ -319,6 +325,17 @@ Canvas RenderPage(int width, int height, const Scene& scene, Point anchor, int z
     }
   }
   return zoomed;
+}
+
+bool MarksShown(const Scene& s) { return s.marks != Marks::None && (s.marksAlways || s.tileHeld); }
+
+bool OnShownMark(layout::Offset at, const Scene& s) {
+  if (!MarksShown(s) || (s.marks != Marks::Small && s.marks != Marks::Large)) return false;
+  const bool small = s.marks == Marks::Small;
+  const Canvas picture = DrawRecognition(small ? IDB_DROP_MARK_DOWN : IDB_OUTLINE_A2);
+  const Offset topLeft = small ? SmallMarkAt(s) : kOutlineSecondAt;
+  return at.dx >= topLeft.dx && at.dx < topLeft.dx + picture.width && at.dy >= topLeft.dy &&
+         at.dy < topLeft.dy + picture.height;
 }
 
 Point CentredAnchor(const WindowRect& client) {

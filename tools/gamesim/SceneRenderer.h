@@ -3,6 +3,7 @@
 // reads it (tools/gamesim/Layout.h), with the recognition pictures of
 // tools/art.
 #include "tools/art/Canvas.h"
+#include "tools/gamesim/Layout.h"
 #include "tools/gamesim/Scene.h"
 
 namespace gamesim {
@@ -26,6 +27,14 @@ void PaintGame(Canvas& canvas, const Scene& scene, Point anchor);
 // corner when the zoom is not 100 (blended, as a browser scales a page, so
 // that no picture keeps its pixels).
 Canvas RenderPage(int width, int height, const Scene& scene, Point anchor, int zoomPercent);
+
+// The play zone shows the scene's marks now: while a tile is held, or all
+// the while when the scene asks for it.
+bool MarksShown(const Scene& scene);
+
+// The point (from the anchor) lies on the shown picture a tile is dropped on:
+// the small mark, or the large outline's second picture.
+bool OnShownMark(layout::Offset at, const Scene& scene);
 
 // The anchor that centres the game area in that part of the window (the
 // client area, window-relative), in the same coordinates.

@@ -178,6 +178,15 @@ const std::vector<Key>& Keys() {
                 ReadInt(v.substr(comma + 1), 0, 196, s.markY);
        },
        [](const Scene& s) { return std::to_string(s.markX) + "," + std::to_string(s.markY); }},
+      {"markshow",
+       [](const std::string& v, Scene& s) {
+         if (v != "held" && v != "always") return false;
+         s.marksAlways = v == "always";
+         return true;
+       },
+       [](const Scene& s) { return std::string(s.marksAlways ? "always" : "held"); }},
+      {"held", [](const std::string& v, Scene& s) { return ReadBool(v, s.tileHeld); },
+       [](const Scene& s) { return std::string(s.tileHeld ? "1" : "0"); }},
   };
   return keys;
 }

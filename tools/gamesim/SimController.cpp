@@ -110,6 +110,7 @@ Reply SimController::Handle(const std::string& rawLine, std::uint32_t ms) {
   if (command == "dialog") return DialogCommand(args);
   if (command == "game") return GameCommand(args);
   if (command == "truth") return Truth();
+  if (command == "painted") return window_.ShowsScene() ? Reply{} : Error("the screen does not show the scene yet");
   if (command == "log") {
     if (args == "clear") {
       log_.clear();
@@ -240,15 +241,28 @@ void SimController::Key(bool down, int virtualKey, std::uint32_t ms) {
 
 void SimController::Pointer(bool down, int button, bool swapped, Point at, std::uint32_t ms) {
   now_ = ms;
-  const char* names[3] = {swapped ? "right" : "left", swapped ? "left" : "right", "middle"};
-  const std::string name = names[button];
   Press& press = presses_[button];
   if (down) {
     press = {true, at, ms};
+    // Picking up a hand tile shows the play zone's marks.
+    if (button == 0) Hold(SlotAt({at.x - anchor_.x, at.y - anchor_.y}, scene_.hand) >= 0);
     return;
   }
   if (!press.down) return;  // pressed before the window saw it
   press.down = false;
+  Release(button, swapped, press, at, ms);
+  if (button == 0) Hold(false);
+}
+
+void SimController::Hold(bool held) {
+  if (scene_.tileHeld == held) return;
+  scene_.tileHeld = held;
+  Refresh();
+}
+
+void SimController::Release(int button, bool swapped, const Press& press, Point at, std::uint32_t ms) {
+  const char* names[3] = {swapped ? "right" : "left", swapped ? "left" : "right", "middle"};
+  const std::string name = names[button];
   const Point from = press.at;
   const std::string where = std::to_string(from.x) + " " + std::to_string(from.y);
   for (int other = 0; other < 3; ++other) {

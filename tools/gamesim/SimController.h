@@ -34,6 +34,9 @@ class SimWindow {
   // The scene, the anchor or the zoom changed: paint again and let the
   // dialog windows follow the scene.
   virtual void Changed() = 0;
+  // The screen shows what the window and its dialogs painted of the scene
+  // as it is now (nothing over them, nothing waiting to be painted).
+  virtual bool ShowsScene() = 0;
   // The window's outer rectangle as the screen shows it, as a 24-bit BMP.
   virtual bool Screenshot(const std::string& path) = 0;
   virtual void Quit() = 0;
@@ -83,6 +86,10 @@ class SimController {
     Point at;
     std::uint32_t ms = 0;
   };
+  // A hand tile is held by the primary button, or no longer.
+  void Hold(bool held);
+  // A button that went down at `press` came up at `at`: a click or a drag.
+  void Release(int button, bool swapped, const Press& press, Point at, std::uint32_t ms);
 
   SimWindow& window_;
   Scene scene_;

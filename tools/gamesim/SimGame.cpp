@@ -6,6 +6,7 @@
 #include "tools/game/Players.h"
 #include "tools/game/View.h"
 #include "tools/gamesim/InputMeaning.h"
+#include "tools/gamesim/SceneRenderer.h"
 #include "tools/gamesim/WordNumbers.h"
 
 namespace gamesim {
@@ -198,6 +199,8 @@ void SimGame::Reject(int slot, const std::string& target, const std::string& rea
 void SimGame::Drop(layout::Offset from, layout::Offset to, std::uint32_t now, const Scene& scene) {
   const int slot = SlotAt(from, scene.hand);
   if (slot < 0) return log_("drop - empty");
+  ++drops_;
+  if (OnShownMark(to, scene)) ++dropsOnMark_;
   if (!InPlayZone(to)) {
     ++outside_;
     return log_("drop " + std::to_string(slot) + " outside");
@@ -312,6 +315,8 @@ std::vector<std::string> SimGame::Figures() const {
           "plays " + std::to_string(plays_),
           "rejected " + std::to_string(rejected_),
           "outside " + std::to_string(outside_),
+          "drops " + std::to_string(drops_),
+          "onmark " + std::to_string(dropsOnMark_),
           "wins " + std::to_string(wins_),
           "losses " + std::to_string(losses_),
           "tokens " + std::to_string(tokens_),

@@ -98,6 +98,8 @@ class SimGame {
   bool panelShown_ = false;
   std::set<int> requested_;
   int games_ = 0, hands_ = 0, plays_ = 0, rejected_ = 0, outside_ = 0, wins_ = 0, losses_ = 0;
+  // Drags of a hand tile, and those released on a mark the play zone showed.
+  int drops_ = 0, dropsOnMark_ = 0;
   int tokens_ = 0, lastTokens_ = 0, lastWinner_ = -1;
 };
 

@@ -57,18 +57,20 @@ inline std::string Differences(const GameReading& r, const GameSim::Truth& t) {
   return out;
 }
 
-// Reads until the reading equals the truth or the time is up (the simulator
-// may still be painting a new position, and the location may need a walk of
-// the search regions); the last reading's differences, "" when it was exact.
-inline std::string ReadUntilExact(GameScreen& game, const GameSim::Truth& truth,
-                                  DWORD timeoutMs = 3000, GameReading* last = nullptr) {
-  const DWORD start = GetTickCount();
-  std::string differences;
-  for (;;) {
-    const GameReading reading = ReadGame(game);
-    differences = Differences(reading, truth);
-    if (last) *last = reading;
-    if (differences.empty() || GetTickCount() - start >= timeoutMs) return differences;
-    WaitPumping(10);
-  }
+// Waits until the simulator says the screen shows what it was last told to
+// show, then until the location has found the game (whatever it reads
+// there); false when either has not happened within the time.
+inline bool WaitShownAndLocated(GameSim& sim, GameScreen& game, DWORD timeoutMs = 3000) {
+  if (!sim.Ok("painted")) return false;
+  for (const DWORD start = GetTickCount(); !game.FindGame(); WaitPumping(10))
+    if (GetTickCount() - start >= timeoutMs) return false;
+  return true;
+}
+
+// One reading of the position the simulator was last told to show, taken
+// once it is shown and located: its differences from the truth ("" when it
+// is exact).
+inline std::string ReadShownPosition(GameSim& sim, GameScreen& game, const GameSim::Truth& truth) {
+  if (!WaitShownAndLocated(sim, game)) return "not shown by the simulator, or the game not found";
+  return Differences(ReadGame(game), truth);
 }

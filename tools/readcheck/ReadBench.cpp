@@ -109,7 +109,7 @@ void BenchWindow(int x, int y, int width, int height, unsigned long seed, int cy
   for (unsigned long p = 0; positions < 10 && p < 40; ++p) {
     if (!sim.Ok("position seed " + std::to_string(seed + p))) continue;
     const GameSim::Truth truth = sim.GetTruth();
-    const std::string differences = ReadUntilExact(game, truth);
+    const std::string differences = ReadShownPosition(sim, game, truth);
     if (!differences.empty()) {
       if (!inexact++) std::printf("position seed %lu is not read exactly:\n%s\n", seed + p, differences.c_str());
       continue;

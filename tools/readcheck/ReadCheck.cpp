@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
       continue;
     }
     const GameSim::Truth truth = sim.GetTruth();
-    const std::string differences = ReadUntilExact(game, truth);
+    const std::string differences = ReadShownPosition(sim, game, truth);
     if (differences.empty())
       ++exact;
     else

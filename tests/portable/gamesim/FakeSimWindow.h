@@ -24,6 +24,7 @@ class FakeWindow : public SimWindow {
     return path.find("full") == std::string::npos;
   }
   void Quit() override { quit = true; }
+  bool ShowsScene() override { return shown; }
 
   WindowRect rect{10, 20, 1024, 768};
   int border = 0, caption = 0;
@@ -31,6 +32,7 @@ class FakeWindow : public SimWindow {
   std::vector<std::string> shots;
   int changes = 0;
   bool quit = false;
+  bool shown = true;
 };
 
 }  // namespace gamesim

@@ -75,9 +75,9 @@ TEST(RendererTest, PositionsOfEveryKindReadAsTheirTruth) {
       "gameover=1 tokens=105 banner=1 turn=1",
       "decoy=nodark",
       "decoy=noorange turn=1",
-      "marks=small turn=1",
-      "marks=large turn=1",
-      "marks=warning turn=1",
+      "marks=small held=1 turn=1",
+      "marks=large markshow=always turn=1",
+      "marks=warning held=1 turn=1",
   };
   int i = 0;
   for (const std::string words : cases) {
@@ -131,11 +131,16 @@ TEST(RendererTest, DropMarksAreFoundWhereTheyArePaintedAndNowhereElse) {
       {"small markat=0,50", {1, 52}, {}},
       {"large", {}, large},
       {"warning", {1, 1}, {}},
+      // Only while a tile is held, unless the scene shows them all the while.
+      {"small held=0", {}, {}},
+      {"large held=0", {}, {}},
+      {"small held=0 markshow=always", small, {}},
+      {"large held=0 markshow=always", {}, large},
   };
   for (const auto& c : cases) {
     // Everything else the zone may show at the same time.
     Scene scene;
-    ASSERT_EQ(ApplyKeys(scene, std::string("marks=") + c.marks +
+    ASSERT_EQ(ApplyKeys(scene, std::string("held=1 marks=") + c.marks +
                                    " gameover=1 win=1 tokens=888 buttons=49,50,56,61 ends=6e4. colors=YWY."),
               "");
     const Canvas window = RenderPage(kWidth, kHeight, scene, a, 100);
@@ -200,7 +205,7 @@ TEST(RendererTest, NoPictureMatchesAnywhereButWhereItIsPainted) {
   Position full;
   ASSERT_EQ(ApplyKeys(full.scene, "hand=665544332211006655443322110066554433 side=123456 ends=6e4b colors=YWYY turn=1 "
                                   "buttons=49,50,56,61 gameover=1 tokens=888 win=1 decoy=noorange centre=216 lead=40 "
-                                  "counts=188,199 marks=large"),
+                                  "counts=188,199 marks=large held=1"),
             "");
   full.anchor = CentredAnchor({0, 0, kWidth, kHeight});
   positions.push_back(full);

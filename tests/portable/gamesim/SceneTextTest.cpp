@@ -22,7 +22,7 @@ TEST(SceneTextTest, DefaultsAndAFewKeys) {
   EXPECT_EQ(FormatScene(scene),
             "hand=.................................... side=...... row=D cross=D ends=.... colors=.... turn=0 "
             "buttons=- gameover=0 tokens=0 win=0 banner=0 decoy=none centre=0 lead=0 counts=0,0 dialogs=- "
-            "marks=none markat=42,102");
+            "marks=none markat=42,102 markshow=held held=0");
   ASSERT_EQ(ApplyKeys(scene, "ends=5.c. buttons=61,49 dialogs=warning,joining counts=7,199 lead=38"), "");
   EXPECT_EQ(scene.ends, "5.c.");
   EXPECT_EQ(scene.buttons, (std::set<int>{49, 61}));

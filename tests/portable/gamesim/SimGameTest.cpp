@@ -10,6 +10,7 @@
 #include "tests/portable/gamesim/ScenePlays.h"
 #include "tools/gamesim/DialogArt.h"
 #include "tools/gamesim/Layout.h"
+#include "tools/gamesim/SceneRenderer.h"
 #include "tools/gamesim/SimController.h"
 
 namespace gamesim {
@@ -208,6 +209,42 @@ TEST(SimGameTest, TheOtherButtonsClicksDuringADragAreIgnored) {
   e.Drag(from, layout::kDropTargetEnds, 1);
   EXPECT_TRUE(e.Logged(" right ")) << "the drag is logged";
   EXPECT_EQ(e.Figures()["plays"], "0");
+}
+
+TEST(SimGameTest, MarksShowWhileATileIsHeldAndDropsOnThemAreCounted) {
+  const layout::Box& check = layout::kCheckRect;
+  // Where move playing drops on each: the found centre of the small mark at
+  // markat 42,102, and of the large outline's second picture.
+  const layout::Offset small{check.left + 43, check.top + 104};
+  const layout::Offset large{layout::kMarkArea.left + 70, layout::kMarkArea.top + 115};
+  const layout::Offset beside{check.left + 150, check.top + 100};
+  const struct {
+    const char* marks;
+    layout::Offset to;
+    const char* onMark;
+  } rows[] = {
+      {"small", small, "1"},   {"small", layout::kDropTargetEnds, "0"}, {"large", large, "1"},
+      {"large", small, "0"},   {"none", small, "0"},                    {"warning", small, "0"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.marks << " to " << row.to.dx << "," << row.to.dy);
+    Driver d(std::string("seed=11 first=0 marks=") + row.marks);
+    ASSERT_TRUE(d.scene().turn);
+    EXPECT_FALSE(MarksShown(d.scene())) << "nothing held";
+    d.Press(0, beside, true);
+    EXPECT_FALSE(d.scene().tileHeld) << "no tile under the press";
+    d.Press(0, beside, false);
+    d.Press(0, Driver::SlotPoint(0), true);
+    EXPECT_TRUE(d.scene().tileHeld);
+    EXPECT_EQ(MarksShown(d.scene()), std::string(row.marks) != "none");
+    d.now += 300;
+    d.Press(0, row.to, false);
+    EXPECT_FALSE(d.scene().tileHeld);
+    EXPECT_FALSE(MarksShown(d.scene()));
+    EXPECT_TRUE(d.Logged("accepted")) << "a lead anywhere in the play zone";
+    EXPECT_EQ(d.Figures()["drops"], "1");
+    EXPECT_EQ(d.Figures()["onmark"], row.onMark);
+  }
 }
 
 TEST(SimGameTest, ALeadBesideTheBoardIsPlayedOnThroughItsPoint) {

@@ -1,5 +1,5 @@
-// The drop checks on crafted captures, and whole drags seen by a window of
-// another process.
+// The drop checks on crafted pictures, and whole drags seen by a window of
+// another process that shows the picture only while a button is held.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -25,8 +25,16 @@ constexpr ColorRef kMarkLight = MakeColorRef(0xFD, 0xEA, 0xC9);       // 0xC9EAF
 constexpr ColorRef kMarkLightFar = MakeColorRef(0xE9, 0xF9, 0xB5);    // 20 off on two channels
 constexpr ColorRef kMarkLightTooFar = MakeColorRef(0xE8, 0xEA, 0xC9); // 21 off on red
 
-// The check rectangle inside a capture of the window's 701 x 501 pixels.
+// The check rectangle inside a picture of the window's 701 x 501 pixels.
 constexpr ScreenRegion kCheck{100, 80, 399, 279};
+
+// The picture's check rectangle, as a look captures it.
+CBitmap CheckRegion(const CxImage& picture) {
+  CBitmap whole, region;
+  whole.Attach(picture.MakeBitmap());
+  CropBitmap(whole, kCheck, region);
+  return region;
+}
 
 class DropCheckCapture : public testing::Test {
  protected:
@@ -43,16 +51,8 @@ class DropCheckCapture : public testing::Test {
   void Pixels(ColorRef color, int count, int x = 250, int y = 60) {
     for (int i = 0; i < count; ++i) PaintPixel(capture_, kCheck.left + x + 7 * i, kCheck.top + y, color);
   }
-  // Only a window other than the desktop reads the cycle's capture; the
-  // window itself is not looked at.
-  DropCheck Small() {
-    UseAsCapture(capture_);
-    return LocateDropMark(nullptr, kCheck);
-  }
-  DropCheck Large() {
-    UseAsCapture(capture_);
-    return LocateDropMarkLarge(nullptr, kCheck);
-  }
+  DropCheck Small() { return FindDropMark(CheckRegion(capture_)); }
+  DropCheck Large() { return FindDropMarkLarge(CheckRegion(capture_)); }
   static DropCheck CentreOf(WORD id, int x, int y) {
     const SIZE size = PictureSize(id);
     return {x + size.cx / 2, y + size.cy / 2};
@@ -146,23 +146,43 @@ TEST_F(DropCheckCapture, OutlinePairGivesTheCentreOfItsSecondPicture) {
   }
 }
 
-// Whole drags on a window of another process that logs its mouse messages;
-// the drop checks read a crafted capture of it.
+// Whole drags on a window of another process that logs its mouse messages
+// and shows a crafted picture only while a button is held, as the game shows
+// its drop marks only while a tile is held: the looks must see the screen as
+// it is during the drag.
 class DragOnWindow : public testing::Test {
  protected:
   void SetUp() override {
     ResetScreenState();
-    helper_ = std::make_unique<TestWindowProcess>("--title \"Kelvadi drag\" --color 1F6B2E --rect 200 150 700 500 --log \"" +
-                                                  log_.path() + "\"");
-    window_ = helper_->Window();
+    Open("");
     ASSERT_NE(window_, nullptr);
-    SetForegroundWindow(window_);
     RECT outer{};
     GetWindowRect(window_, &outer);
     POINT client{0, 0};
     ClientToScreen(window_, &client);
     clientOrigin_ = {client.x - outer.left, client.y - outer.top};
     MakeSolid(capture_, 701, 501, kFelt);
+  }
+
+  // The window again, with those extra arguments, on top.
+  void Open(const std::string& extra) {
+    helper_.reset();
+    helper_ = std::make_unique<TestWindowProcess>(
+        "--title \"Kelvadi drag\" --color 1F6B2E --rect 200 150 700 500 --log \"" + log_.path() +
+        "\" " + extra);
+    window_ = helper_->Window();
+    if (window_) SetForegroundWindow(window_);
+  }
+
+  // Opens the window showing the picture's client part while a button is held.
+  void ShowWhileHeld() {
+    CxImage client;
+    MakeSolid(client, 701 - clientOrigin_.x, 501 - clientOrigin_.y, kFelt);
+    for (int y = 0; y < static_cast<int>(client.GetHeight()); ++y)
+      for (int x = 0; x < static_cast<int>(client.GetWidth()); ++x)
+        PaintPixel(client, x, y, PixelAt(capture_, x + clientOrigin_.x, y + clientOrigin_.y));
+    WriteBmpFile(picture_.path(), client);
+    Open("--bitmap \"" + picture_.path() + "\" --while-held");
   }
   void TearDown() override {
     SwapMouseButton(FALSE);
@@ -175,10 +195,12 @@ class DragOnWindow : public testing::Test {
     bool restored = false;              // a move back to the start after the release
   };
 
-  // Drags from (150, 420) to the drop target (300, 300) with the capture as
-  // it stands; the pointer rests on the start first, as a player's would.
+  // Drags from (150, 420) to the drop target (300, 300) on a window that
+  // shows the picture as it stands while the button is held; the pointer
+  // rests on the start first, as a player's would.
   Drag RunDrag() {
-    UseAsCapture(capture_);
+    ShowWhileHeld();
+    EXPECT_NE(window_, nullptr);
     const size_t before = ReadMouseLog(log_.path()).size();
     const POINT start = WindowToScreen(window_, kFrom);
     SetCursorPos(start.x, start.y);
@@ -223,7 +245,7 @@ class DragOnWindow : public testing::Test {
 
   static constexpr POINT kFrom{150, 420};
   static constexpr POINT kTo{300, 300};
-  TempFile log_{".log"};
+  TempFile log_{".log"}, picture_{".bmp"};
   std::unique_ptr<TestWindowProcess> helper_;
   HWND window_ = nullptr;
   POINT clientOrigin_{};

@@ -37,8 +37,7 @@ class MovePlaying : public SimulatedGame {
       const GameSim::Truth truth = Truth();
       const MoveList moves = wish(truth.screen);
       if (moves.empty()) continue;
-      Settle();
-      if (!ReadUntilExact(game_, truth).empty()) continue;
+      EXPECT_EQ(ReadShownPosition(Sim(), game_, truth), "") << "seed " << s;
       EXPECT_TRUE(Send("log clear"));
       return moves;
     }
@@ -164,8 +163,7 @@ TEST_F(MovePlaying, LeadAndPlaysBesideTheLoneTile) {
 TEST_F(MovePlaying, ActionCodesClickTheirPoints) {
   ASSERT_TRUE(Send("position text hand=" + SceneHand({"65", "43"}) +
                    " cross=U ends=3.4. buttons=49,50,56,61 turn=0 counts=7,7"));
-  Settle();
-  ASSERT_TRUE(ReadUntilExact(game_, Truth()).empty());
+  ASSERT_EQ(ReadShownPosition(Sim(), game_, Truth()), "");
   for (const int code : {POS_GAME_BUTTON_A, POS_GAME_BUTTON_B, POS_GAME_BUTTON_C,
                          POS_GAME_BUTTON_D, POS_GAME_OVER, POS_ENDS_VIEW}) {
     SCOPED_TRACE(testing::Message() << "code " << code);
@@ -188,17 +186,13 @@ TEST_F(MovePlaying, DialogAnswersFollowTheSettingsAndPlayAgainOffPlaysNothing) {
     bool SettingGlobals::*setting;
     const char* on;   // the choice with the setting on (or the only one)
     const char* off;
-    WORD onButton, offButton;
   } rows[] = {
-      {"playagain", POS_PLAY_AGAIN, nullptr, "yes", nullptr, IDB_ANSWER_PLAY_AGAIN, 0},
-      {"waiting", POS_WAITING_FOR_PLAYER, nullptr, "ok", nullptr, IDB_ANSWER_WAITING, 0},
-      {"joining", POS_JOINING_PLAYER, &SettingGlobals::JoiningPlayer, "allow", "deny", IDB_ANSWER_JOIN_ALLOW,
-       IDB_ANSWER_JOIN_DENY},
-      {"missing", POS_MISSING_PLAYER, &SettingGlobals::MissingPlayer, "robot", "wait", IDB_ANSWER_PLAY_ROBOT,
-       IDB_ANSWER_WAIT},
-      {"warning", POS_WARNING, nullptr, "ok", nullptr, IDB_ANSWER_WARNING, 0},
-      {"extend", POS_EXTEND_TURN_TIME, &SettingGlobals::TimeExpired, "extend", "keep", IDB_ANSWER_EXTEND,
-       IDB_ANSWER_NO_EXTEND},
+      {"playagain", POS_PLAY_AGAIN, nullptr, "yes", nullptr},
+      {"waiting", POS_WAITING_FOR_PLAYER, nullptr, "ok", nullptr},
+      {"joining", POS_JOINING_PLAYER, &SettingGlobals::JoiningPlayer, "allow", "deny"},
+      {"missing", POS_MISSING_PLAYER, &SettingGlobals::MissingPlayer, "robot", "wait"},
+      {"warning", POS_WARNING, nullptr, "ok", nullptr},
+      {"extend", POS_EXTEND_TURN_TIME, &SettingGlobals::TimeExpired, "extend", "keep"},
   };
   for (const auto& row : rows) {
     for (const bool on : {true, false}) {
@@ -208,9 +202,8 @@ TEST_F(MovePlaying, DialogAnswersFollowTheSettingsAndPlayAgainOffPlaysNothing) {
       if (row.setting) Settings.*row.setting = on;
       ASSERT_TRUE(Send("log clear"));
       ASSERT_TRUE(Send(std::string("dialog ") + row.dialog + " on"));
-      const HWND dialog = Sim().WindowTitled(DialogTitle(row.code));
-      ASSERT_TRUE(dialog);
-      ASSERT_TRUE(ShowsPicture(dialog, on ? row.onButton : row.offButton)) << "the dialog has painted";
+      ASSERT_TRUE(Sim().WindowTitled(DialogTitle(row.code)));
+      ASSERT_TRUE(Send("painted")) << "the dialog has painted";
       ASSERT_TRUE(game_.PlayMoves({row.code}));
       const std::vector<SimEvent> answers = EventsOf(LogWith("dialog"), "dialog");
       ASSERT_EQ(answers.size(), 1u) << "one button clicked";
@@ -230,8 +223,10 @@ TEST_F(MovePlaying, DialogAnswersFollowTheSettingsAndPlayAgainOffPlaysNothing) {
   ASSERT_TRUE(Send("dialog playagain off"));
 }
 
-// A lead dropped through each kind of play zone: where the tile is released
-// and how often the drop checks clicked the other button (logged as ignored).
+// A lead dropped through each kind of play zone, shown as the game shows it
+// only while the tile is held (or all the while): where the tile is
+// released and how often the drop checks clicked the other button (logged
+// as ignored).
 TEST_F(MovePlaying, DropChecksOnTheGamesPlayZone) {
   const SIZE mark = PictureSize(IDB_DROP_MARK_DOWN), outline = PictureSize(IDB_OUTLINE_A2);
   const struct {
@@ -242,6 +237,8 @@ TEST_F(MovePlaying, DropChecksOnTheGamesPlayZone) {
     POINT release;  // from the check rectangle's top-left; {-1, -1}: the drop target
   } rows[] = {
       {"small mark", "marks=small markat=42,102", false, 0, {42 + mark.cx / 2, 102 + mark.cy / 2}},
+      {"small mark shown all the while", "marks=small markat=150,40 markshow=always", false, 0,
+       {150 + mark.cx / 2, 40 + mark.cy / 2}},
       {"small mark at the left edge", "marks=small markat=0,60", false, 0, {-1, -1}},
       {"warning colours", "marks=warning", false, 0, {-1, -1}},
       {"large outlines", "marks=large", false, 3, {62 + outline.cx / 2, 72 + outline.cy / 2}},
@@ -252,8 +249,7 @@ TEST_F(MovePlaying, DropChecksOnTheGamesPlayZone) {
     SCOPED_TRACE(row.name);
     ASSERT_TRUE(Send("position text hand=" + SceneHand({"65", "43"}) +
                      " centre=210 turn=1 counts=7,0 " + row.marks));
-    Settle();
-    ASSERT_TRUE(ReadUntilExact(game_, Truth()).empty());
+    ASSERT_EQ(ReadShownPosition(Sim(), game_, Truth()), "");
     ASSERT_TRUE(Send("log clear"));
     struct Swap {
       explicit Swap(bool on) : on_(on) { if (on_) SwapMouseButton(TRUE); }

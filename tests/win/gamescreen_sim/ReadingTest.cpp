@@ -6,12 +6,11 @@ namespace {
 
 class Reading : public SimulatedGame {
  protected:
-  // Shows the scene and reads it until it matches the truth; the last
-  // reading's differences.
+  // Shows the scene and reads it once it is shown and located; the
+  // reading's differences from the truth.
   std::string ReadScene(const std::string& scene) {
     if (!Send("position text " + scene)) return "refused";
-    Settle();
-    return ReadUntilExact(game_, Truth());
+    return ReadShownPosition(Sim(), game_, Truth());
   }
   GameScreen game_;
 };
@@ -73,13 +72,8 @@ TEST_F(Reading, CountsFromZeroTo199InBothRows) {
       const int board = 199 - count;
       ASSERT_TRUE(Send(std::string("set row=") + row + " counts=" + std::to_string(count) + "," +
                        std::to_string(board)));
-      std::pair<int, int> read{-1, -1};
-      for (const DWORD start = GetTickCount(); GetTickCount() - start < 2000;) {
-        ASSERT_TRUE(game_.FindGame());
-        read = game_.ReadScores(row);
-        if (read == std::make_pair(count, board)) break;
-        WaitPumping(10);
-      }
+      ASSERT_TRUE(WaitShownAndLocated(Sim(), game_));
+      const std::pair<int, int> read = game_.ReadScores(row);
       if (read != std::make_pair(count, board))
         misread += std::string(" ") + row + ":" + std::to_string(count) + "," +
                    std::to_string(board) + "->" + std::to_string(read.first) + "," +
@@ -94,7 +88,7 @@ TEST_F(Reading, WindowGoneBetweenLocationAndReadingGivesNoCrash) {
   ASSERT_TRUE(own.Ready());
   ASSERT_TRUE(own.Ok("position text hand=" + kHand7 + " ends=3615 colors=YWYW turn=1 counts=4,9"));
   ASSERT_TRUE(own.Ok("raise"));
-  Settle();
+  ASSERT_TRUE(own.Ok("painted"));
   GameScreen game;
   ASSERT_GT(Locate(game), 0);
   ASSERT_TRUE(own.Ok("quit"));

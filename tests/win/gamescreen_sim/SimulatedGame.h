@@ -57,18 +57,9 @@ class SimulatedGame : public testing::Test {
   GameSim& Sim() { return *sim_; }
   GameSim::Truth Truth() { return sim_->GetTruth(); }
 
-  // Waits until two captures of the window 30 ms apart are the same, so that
-  // what a test reads is what the simulator was told to show.
-  void Settle(DWORD timeoutMs = 2000) {
-    const DWORD start = GetTickCount();
-    std::vector<std::uint8_t> last = CapturePixels();
-    while (GetTickCount() - start < timeoutMs) {
-      WaitPumping(30);
-      std::vector<std::uint8_t> now = CapturePixels();
-      if (now == last) return;
-      last = std::move(now);
-    }
-  }
+  // Waits until the simulator says the screen shows what it was told to
+  // show, so that what a test reads is that.
+  void Settle() { Send("painted"); }
 
   // The number of FindGame calls until the game is found (1-maxCalls), or 0.
   static int Locate(GameScreen& game, int maxCalls = 7) {
@@ -79,15 +70,6 @@ class SimulatedGame : public testing::Test {
 
   static inline GameSim* sim_ = nullptr;
   HWND window_ = nullptr;
-
- private:
-  std::vector<std::uint8_t> CapturePixels() {
-    CBitmap capture;
-    CaptureWindow(window_, capture);
-    CxImage image;
-    if (!image.CreateFromHBITMAP(capture)) return {};
-    return {image.GetDIB(), image.GetDIB() + image.GetDIBSize()};
-  }
 };
 
 // A hand of the scene: the tiles into slots 0, 1, 2 ... ("..": a gap), the

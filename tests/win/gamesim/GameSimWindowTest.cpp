@@ -102,6 +102,48 @@ TEST_F(GameSimWindowTest, ShowsExactlyTheSceneItsTruthDescribes) {
   EXPECT_EQ(sim_->Send("fly away").error, "unknown command 'fly'");
 }
 
+// "painted" answers once the screen shows the scene, so that a capture taken
+// right after it shows exactly that, dialogs and all; a hidden window never
+// shows it.
+TEST_F(GameSimWindowTest, PaintedAnswersOnceTheScreenShowsTheScene) {
+  const struct {
+    std::string command;
+    int zoom;
+  } rows[] = {
+      {"position seed 21", 100},
+      {"position seed 22", 100},
+      {"set dialogs=-", 100},
+      {"place 500 500", 100},
+      {"position text hand=6655" + std::string(32, '.') + " ends=6.5. colors=YYY. turn=1 counts=6,11", 100},
+      {"window 180 90 1000 760", 100},
+      {"zoom 130", 130},
+      {"zoom 100", 100},
+      {"set dialogs=joining,extend", 100},
+  };
+  for (const auto& row : rows) {
+    ASSERT_TRUE(sim_->Ok(row.command));
+    const GameSim::Reply painted = sim_->Send("painted");
+    ASSERT_TRUE(painted.ok) << row.command << ": " << painted.error;
+    const gamesim::Scene scene = SceneOf(*sim_);
+    for (const gamesim::DialogInfo& d : gamesim::Dialogs()) {
+      if (scene.dialogs.count(d.dialog)) {
+        EXPECT_NE(sim_->WindowTitled(d.title, 0), nullptr) << row.command << ": " << d.title;
+      }
+    }
+    // Dialog windows may stand over the page.
+    if (scene.dialogs.empty()) {
+      EXPECT_EQ(CaptureClient(window_).pixels, Expected(*sim_, window_, row.zoom).pixels) << row.command;
+    }
+  }
+  ASSERT_TRUE(sim_->Ok("set dialogs=-"));
+  ASSERT_TRUE(sim_->Ok("hide"));
+  const GameSim::Reply hidden = sim_->Send("painted");
+  EXPECT_FALSE(hidden.ok);
+  EXPECT_EQ(hidden.error, "the screen does not show the scene yet");
+  ASSERT_TRUE(sim_->Ok("show"));
+  EXPECT_TRUE(sim_->Ok("painted"));
+}
+
 TEST_F(GameSimWindowTest, DialogsAreWindowsWithTheirTitlesAndAnswerButtons) {
   const RECT game = Outer(window_);
   const GameSim::Truth truth = sim_->GetTruth();
