@@ -14,6 +14,10 @@
 #   KELVADI_PLAY_SPEED    Kelvadi's PlaySpeed, 1-10 (default 1)
 #   KELVADI_PLAY_TIMEOUT  seconds one game may take (default 900)
 #   KELVADI_PLAY_SEED     the simulated game's seed (default 1)
+#   KELVADI_PLAY_INTRUDERS 1: other programs' windows come and go over and
+#                         beside the game (kelvadi-intruders.exe); the run
+#                         counts synthesised clicks, releases and keys that
+#                         reach any window but the game, and fails unless 0
 set -uo pipefail
 scripts=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$scripts/.." && pwd)
@@ -29,6 +33,8 @@ default_tree=win64
 tree=$build/${KELVADI_PLAY_TREE:-$default_tree}
 out=$build/play/$(basename "$tree")
 speed=${KELVADI_PLAY_SPEED:-1}
+intruders=()
+[ "${KELVADI_PLAY_INTRUDERS:-0}" = 1 ] && intruders=(--intruders)
 if [ ! -f "$tree/bin/Kelvadi.exe" ] || [ ! -f "$tree/bin/kelvadi-gamesim.exe" ]; then
   echo "play: $tree/bin has no Kelvadi.exe or kelvadi-gamesim.exe; build first (scripts/build.sh)" >&2
   exit 1
@@ -47,11 +53,11 @@ echo "play: $(basename "$tree") build, Wine $("${kelvadi_wine[@]}" --version 2>/
 # folder lies in the build tree, which the 32-bit build's WoW64 folder sees.
 program=$out/program
 rm -rf "$program"
-rm -f "$out"/play-*.png "$out"/gamesim.log "$out"/*.stderr
+rm -f "$out"/play-*.png "$out"/gamesim.log "$out"/*.stderr "$out"/intruders.*
 mkdir -p "$program"
 cp "$tree/bin/Kelvadi.exe" "$tree/bin/Register.dll" "$tree/bin/Instructions.html" "$program/" || exit 1
 printf '[SPEED]\r\nPlaySpeed:=%d\r\n[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=6\r\n' "$speed" >"$program/Tavrix.ini"
 
 python3 "$scripts/play-games.py" --games "$games" --bin "$tree/bin" --program "$program" --out "$out" \
   --timeout "${KELVADI_PLAY_TIMEOUT:-900}" --seed "${KELVADI_PLAY_SEED:-1}" --speed "$speed" \
-  -- "${kelvadi_wine[@]}" 9>&-
+  "${intruders[@]}" -- "${kelvadi_wine[@]}" 9>&-
