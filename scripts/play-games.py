@@ -398,9 +398,10 @@ class Session:
             log.update()
             if log.hooks_missing:
                 problems.append("the input of the run could not be watched (kelvadi-intruders has no hooks)")
-            print("input outside the game: clicks %d, releases %d, keys %d%s; the other windows received %d "
-                  "button and key messages (%s)" %
-                  (log.outside["clicks"], log.outside["releases"], log.outside["keys"],
+            own = log.where.get(TITLE, {}).get("clicks", 0)
+            print("input outside the game: clicks %d (on Kelvadi's own window %d), releases %d, keys %d%s; the "
+                  "other windows received %d button and key messages (%s)" %
+                  (log.outside["clicks"], own, log.outside["releases"], log.outside["keys"],
                    " (%s)" % log.by_window() if log.total() else "", log.received, log.path))
             if log.total():
                 problems.append("synthesised input reached windows other than the game: %d clicks, %d releases, "
