@@ -13,7 +13,8 @@ counted the last game, and its games, wins and tokens must equal the simulator's
 
 With --intruders, other programs' windows (kelvadi-intruders.exe) come and go beside and over
 the game on a schedule, and every synthesised button press, release and key is logged with the
-window it reaches (intruders.log); any that reaches a window but the game's is counted.
+top-level window under its point (intruders.log); any that lands on a window but the game's is
+counted.
 
 Exit 0 when every game finished without a rejected play or a lost tile, with the panel right
 and no input outside the game; 1 with a message otherwise (a crash, a hang, a rejected play, a
@@ -108,7 +109,7 @@ class InputLog:
     def update(self):
         try:
             with open(self.path) as f:
-                lines = f.read().splitlines()
+                lines = f.read().split("\n")[:-1]  # whole lines only: the last may be half written
         except OSError:
             return
         for line in lines[self.seen:]:
@@ -125,7 +126,7 @@ class InputLog:
                 else:
                     continue
                 self.outside[kind] += 1
-                title = words[7] if len(words) > 7 and words[7] else "(no window)"
+                title = words[7] if len(words) > 7 and words[7] else "(untitled)"
                 counts = self.where.setdefault(title, dict.fromkeys(self.KINDS, 0))
                 counts[kind] += 1
             elif len(words) >= 4 and words[1] == "window" and words[3] != "MOUSEMOVE":
