@@ -293,7 +293,9 @@ int main(int argc, char** argv) {
   }
   if (mouse) ::UnhookWindowsHookEx(mouse);
   if (keys) ::UnhookWindowsHookEx(keys);
-  for (const auto& [name, window] : g_windows) ::DestroyWindow(window);
+  // Each window forgets itself as it goes: close them from a copy.
+  const auto open = g_windows;
+  for (const auto& [name, window] : open) ::DestroyWindow(window);
   ::DestroyWindow(clock);
   std::fclose(g_log);
   return 0;
