@@ -5,8 +5,10 @@
 # opponent, and Kelvadi.exe from a folder of its own with a Tavrix.ini that
 # plays again after every game; clicks "AutoPlay" with the X pointer and
 # prints a line per game and a summary (scripts/play-games.py). Screenshots of
-# the desktop and the simulator's log go to build/play/TREE/.
-# Exit 1 with a message on a crash, a hang, a rejected play or a lost tile.
+# the desktop and the simulator's log go to build/play/TREE/; the last one once
+# Kelvadi's panel has counted the last game.
+# Exit 1 with a message on a crash, a hang, a rejected play, a lost tile or a
+# panel whose counts differ from the simulator's in the last screenshot.
 # Settings (environment):
 #   KELVADI_PLAY_TREE     win32 (the shipped build; needs root for its WoW64
 #                         folder, see scripts/wow64-root.sh) or win64;
@@ -17,7 +19,7 @@
 #   KELVADI_PLAY_INTRUDERS 1: other programs' windows come and go over and
 #                         beside the game (kelvadi-intruders.exe); the run
 #                         counts synthesised clicks, releases and keys that
-#                         reach any window but the game, and fails unless 0
+#                         land on any window but the game, and fails unless 0
 set -uo pipefail
 scripts=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$scripts/.." && pwd)
@@ -33,11 +35,18 @@ default_tree=win64
 tree=$build/${KELVADI_PLAY_TREE:-$default_tree}
 out=$build/play/$(basename "$tree")
 speed=${KELVADI_PLAY_SPEED:-1}
-intruders=()
-[ "${KELVADI_PLAY_INTRUDERS:-0}" = 1 ] && intruders=(--intruders)
 if [ ! -f "$tree/bin/Kelvadi.exe" ] || [ ! -f "$tree/bin/kelvadi-gamesim.exe" ]; then
   echo "play: $tree/bin has no Kelvadi.exe or kelvadi-gamesim.exe; build first (scripts/build.sh)" >&2
   exit 1
+fi
+
+intruders=()
+if [ "${KELVADI_PLAY_INTRUDERS:-0}" = 1 ]; then
+  intruders=(--intruders)
+  if [ ! -f "$tree/bin/kelvadi-intruders.exe" ]; then
+    echo "play: $tree/bin has no kelvadi-intruders.exe; build first (scripts/build.sh)" >&2
+    exit 1
+  fi
 fi
 
 # A display of our own, big enough for Kelvadi beside the game.
