@@ -7,10 +7,10 @@ import os
 import sys
 import tempfile
 
-spec = importlib.util.spec_from_file_location("play_games", sys.argv[1])
-play_games = importlib.util.module_from_spec(spec)
+found = importlib.util.spec_from_file_location("play_games", sys.argv[1])
+play_games = importlib.util.module_from_spec(found)
 sys.dont_write_bytecode = True
-spec.loader.exec_module(play_games)
+found.loader.exec_module(play_games)
 
 GAME = "Super Dominoes - Pogo.com - Chromium"
 KELVADI = play_games.TITLE
