@@ -18,8 +18,8 @@ counted.
 
 Exit 0 when every game finished without a rejected play or a lost tile, with the panel right
 and no input outside the game; 1 with a message otherwise (a crash, a hang, a rejected play, a
-lost tile, a wrong panel, input outside the game). Plain runs stop at the first rejected play
-or lost tile; runs with intruders count them and go on, to give the figures of every game.
+lost tile, a wrong panel, input outside the game). Plain runs stop at the first rejected play,
+lost tile or wrong panel; runs with intruders report them and go on, to give every figure.
 """
 import argparse
 import os
@@ -88,6 +88,11 @@ def intruder_schedule(anchor, game_rect):
 """.format(right=right, hx=ax - 380, hy=ay - 5, bx=ax - 20, by=ay - 60, ex=ax - 175, ey=ay - 440,
            zx=ax - 425, zy=ay - 285, sx=ax - 550, sy=ay - 440, gx=game_rect[0],
            below=game_rect[1] + game_rect[3] + 16)
+
+
+def describe_panel(counts):
+    return ("games %(games)d, wins %(wins)d, tokens %(tokens)d" % counts if counts else
+            "no counts that can be read")
 
 
 class InputLog:
@@ -374,7 +379,10 @@ class Session:
                         print(line, flush=True)
                         game_started, plays_at_start = time.time(), plays
                 if len(rows) >= games:
-                    shots.append(self.end_screenshot(len(rows)))
+                    path, wrong = self.end_screenshot(len(rows))
+                    shots.append(path)
+                    if wrong:
+                        problem(wrong)
             elif time.time() - game_started > self.args.timeout:
                 raise Failure("a hang: game %d did not finish within %d s (phase %s, plays %d)" %
                               (len(rows) + 1, self.args.timeout, " ".join(f["phase"]), plays - plays_at_start))
@@ -386,7 +394,7 @@ class Session:
               "tokens %s, plays %s, rejected plays %s, lost tiles %s; %.0f s in all, %.0f s a game" %
               (len(rows), "" if len(rows) == 1 else "s", wins, f["games"][0], f["wins"][0], f["losses"][0],
                f["tokens"][0], f["plays"][0], f["rejected"][0], f["outside"][0], total, total / len(rows)))
-        print("Kelvadi's panel in play-end.png: games %(games)d, wins %(wins)d, tokens %(tokens)d" % self.end_panel)
+        print("Kelvadi's panel in play-end.png: %s" % describe_panel(self.end_panel))
         for name, m in (("start", start_figures), ("end", end_figures)):
             # Wine answers 0 for the handles, the private bytes and the GDI objects of a process.
             told = ", ".join("%s %d" % (what, m[key]) for what, key in
@@ -411,8 +419,8 @@ class Session:
             raise Failure("; ".join(problems))
 
     def end_screenshot(self, games):
-        """The last picture, once Kelvadi's panel has counted the last game; its counts at the
-        picture's moment must be the simulator's."""
+        """The last picture, once Kelvadi's panel has counted the last game; a text that names what
+        is wrong when the panel's counts at the picture's moment are not the simulator's."""
         deadline = time.time() + PANEL_COUNT_SECONDS
         while time.time() < deadline:
             seen = self.panel()
@@ -423,12 +431,11 @@ class Session:
         seen = self.panel()
         f = self.figures()
         truth = {"games": int(f["games"][0]), "wins": int(f["wins"][0]), "tokens": int(f["tokens"][0])}
-        if seen != truth:
-            raise Failure("Kelvadi's panel in play-end.png shows %s; the simulator counts games %d, wins %d, "
-                          "tokens %d" % ("games %(games)d, wins %(wins)d, tokens %(tokens)d" % seen if seen else
-                                         "no counts it can read", truth["games"], truth["wins"], truth["tokens"]))
         self.end_panel = seen
-        return path
+        if seen == truth:
+            return path, None
+        return path, ("Kelvadi's panel in play-end.png shows %s; the simulator counts games %d, wins %d, tokens %d" %
+                      (describe_panel(seen), truth["games"], truth["wins"], truth["tokens"]))
 
     def problem_lines(self, since, word):
         lines = [line for line in self.send("log")[since:] if word in line.split()]
