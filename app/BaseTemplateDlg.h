@@ -43,6 +43,8 @@ class CBaseTemplateDlg : public CSkinDialog {
   // Menus, tray and commands (DialogCommands.cpp).
   LRESULT OnTrayNotify(WPARAM iconId, LPARAM mouseMessage);
   void OnTrayRestore();
+  // The taskbar started again: a window hidden into the tray gets its icon back.
+  void OnTaskbarCreated();
   void OnProgramOptions();
   void OnAppAbout();
   void OnBugReport();

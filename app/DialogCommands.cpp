@@ -73,6 +73,13 @@ void CBaseTemplateDlg::OnTrayRestore() {
   DeleteTrayIcon();
 }
 
+void CBaseTemplateDlg::OnTaskbarCreated() {
+  if (IsWindowVisible()) return;
+  // A hidden window without an icon could never be brought back: show it
+  // minimised on the taskbar instead.
+  if (!AddTrayIcon()) ShowWindow(SW_SHOWMINNOACTIVE);
+}
+
 void CBaseTemplateDlg::OnClose() {
   DeleteTrayIcon();
   CSkinDialog::OnClose();

@@ -201,6 +201,10 @@ void CBaseTemplateDlg::OnCollapse() {
 
 LRESULT CBaseTemplateDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_TRAY_NOTIFY) return OnTrayNotify(wParam, lParam);
+  if (msg == TaskbarCreatedMessage() && msg != 0) {
+    OnTaskbarCreated();
+    return 0;
+  }
   return CSkinDialog::WindowProc(msg, wParam, lParam);
 }
 

@@ -25,9 +25,9 @@ class ScreenFacts : public GameFacts {
 
 void CBaseTemplateDlg::ShowStatistics() {
   const AppState& st = g_AppState;
-  SetText(2, "Games: " + std::to_string(st.GameCount), TRUE);
-  SetText(3, "Wins: " + std::to_string(st.WinCount), TRUE);
-  SetText(4, "Tokens: " + std::to_string(st.TokenCount), TRUE);
+  SetText(2, kStatisticsLabels[0] + std::to_string(st.GameCount), TRUE);
+  SetText(3, kStatisticsLabels[1] + std::to_string(st.WinCount), TRUE);
+  SetText(4, kStatisticsLabels[2] + std::to_string(st.TokenCount), TRUE);
 }
 
 void CBaseTemplateDlg::UpdateStats(ScreenString s) {

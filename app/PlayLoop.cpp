@@ -62,8 +62,9 @@ void CBaseTemplateDlg::OnTimer(UINT_PTR id) {
   switch (id) {
     case IDT_HIDE_TO_TRAY:
       DisarmTimer(id);
-      ShowWindow(SW_HIDE);
-      AddTrayIcon();
+      // Without the icon a hidden window could never be brought back: it
+      // stays minimised on the taskbar then.
+      if (AddTrayIcon()) ShowWindow(SW_HIDE);
       break;
     case IDT_WATCH_GAME:
       DisarmTimer(id);

@@ -4,6 +4,9 @@
 // ScreenString comes through GameFacts, asked only when needed.
 #include "screen/ScreenString.h"
 
+// The panel's labels (text slots 2-4), each followed by its count.
+inline constexpr const char* kStatisticsLabels[3] = {"Games: ", "Wins: ", "Tokens: "};
+
 class GameFacts {
  public:
   virtual ~GameFacts() = default;

@@ -16,6 +16,11 @@ void FillTrayIconData(HWND dialog, HICON icon) {
   std::strncpy(TrayIconData.szTip, "Kelvadi", sizeof TrayIconData.szTip - 1);
 }
 
-void AddTrayIcon() { ::Shell_NotifyIconA(NIM_ADD, &TrayIconData); }
+bool AddTrayIcon() { return ::Shell_NotifyIconA(NIM_ADD, &TrayIconData) != FALSE; }
 
 void DeleteTrayIcon() { ::Shell_NotifyIconA(NIM_DELETE, &TrayIconData); }
+
+UINT TaskbarCreatedMessage() {
+  static const UINT message = ::RegisterWindowMessageA("TaskbarCreated");
+  return message;
+}

@@ -14,6 +14,10 @@ extern NOTIFYICONDATAA TrayIconData;
 // The version-2 form of the record: icon id 1, the callback message, the
 // icon and the tip "Kelvadi".
 void FillTrayIconData(HWND dialog, HICON icon);
-void AddTrayIcon();
+// False when the tray did not take the icon (no taskbar, or it refused).
+bool AddTrayIcon();
 // Deleting an icon that is not shown does no harm.
 void DeleteTrayIcon();
+// The message the shell sends every top-level window when the taskbar starts
+// again (its icons are gone then).
+UINT TaskbarCreatedMessage();

@@ -1,5 +1,6 @@
 #include "framework/SkinDialog.h"
 
+#include "framework/SkinText.h"
 #include "platform/DataExchange.h"
 #include "platform/Dc.h"
 #include "res/resource.h"
@@ -37,18 +38,8 @@ BOOL CSkinDialog::SetText(int slot, const std::string& text, BOOL redraw) {
 }
 
 void CSkinDialog::SetTextFont(const std::string& faceName, int points, BOOL bold, BOOL italic) {
-  LOGFONTA font{};
-  font.lfHeight = -::MulDiv(points, 96, 72);
-  font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-  font.lfItalic = italic ? TRUE : FALSE;
-  font.lfCharSet = DEFAULT_CHARSET;
-  font.lfOutPrecision = OUT_DEFAULT_PRECIS;
-  font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-  font.lfQuality = PROOF_QUALITY;
-  font.lfPitchAndFamily = DEFAULT_PITCH;
-  faceName.copy(font.lfFaceName, LF_FACESIZE - 1);
   auto replacement = std::make_unique<CFont>();
-  replacement->CreateFontIndirect(font);
+  replacement->CreateFontIndirect(SkinTextFont(faceName, points, bold, italic));
   m_font = std::move(replacement);
 }
 
@@ -81,11 +72,7 @@ void CSkinDialog::OnSize(UINT type, int cx, int cy) {
   m_client = GetClientRect();
   const LONG w = m_client.right - m_client.left;
   const LONG h = m_client.bottom - m_client.top;
-  m_textRects[0] = RECT{9, h - 19, w - 75, h - 2};
-  m_textRects[1] = RECT{w - 59, h - 19, w, h - 4};
-  m_textRects[2] = RECT{w - 215, h - 138, w - 116, h - 125};
-  m_textRects[3] = RECT{w - 115, h - 138, w - 5, h - 125};
-  m_textRects[4] = RECT{w - 215, h - 122, w - 5, h - 107};
+  for (int slot = 0; slot < kTextSlots; ++slot) m_textRects[slot] = SkinTextRect(slot, w, h);
 }
 
 void CSkinDialog::OnPaint() {
@@ -98,11 +85,11 @@ void CSkinDialog::OnPaint() {
     dc.BitBlt(0, 0, m_client.right - m_client.left, m_client.bottom - m_client.top, skin, 0,
               m_expanded ? 0 : m_collapseOffset, SRCCOPY);
   }
-  if (!m_font) SetTextFont("Arial", 10, FALSE, FALSE);
+  if (!m_font) SetTextFont(kSkinTextFace, kSkinTextPoints, FALSE, FALSE);
   ScopedSelect fontSelected(dc, m_font->GetSafeHandle());
   dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(RGB(255, 255, 255));
+  dc.SetTextColor(kSkinTextColour);
   for (int slot = 0; slot < kTextSlots; ++slot) {
-    dc.DrawText(m_texts[slot], &m_textRects[slot], DT_SINGLELINE | DT_LEFT | DT_TOP);
+    dc.DrawText(m_texts[slot], &m_textRects[slot], kSkinTextFormat);
   }
 }

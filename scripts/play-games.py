@@ -1,14 +1,25 @@
 #!/usr/bin/env python3
 """Kelvadi.exe plays whole games against the simulated game; called by scripts/play.sh.
 
-    play-games.py --games N --bin DIR --program DIR --out DIR [--timeout S] [--seed S] -- WINE...
+    play-games.py --games N --bin DIR --program DIR --out DIR [--timeout S] [--seed S]
+                  [--intruders] -- WINE...
 
 Runs inside an X display with a Wine session ready: starts kelvadi-gamesim.exe (from --bin)
 playing games against its greedy opponent, starts Kelvadi.exe (from --program, where its
 Tavrix.ini lies), clicks "AutoPlay" with the X pointer (xdotool) and watches the games through
 the simulator's channel. Prints a line per game and a summary; saves screenshots of the
-desktop and the simulator's log in --out. Exit 0 when every game finished without a rejected
-play or a lost tile; 1 with a message on a crash, a hang, a rejected play or a lost tile.
+desktop and the simulator's log in --out. The last screenshot is taken once Kelvadi's panel has
+counted the last game, and its games, wins and tokens must equal the simulator's.
+
+With --intruders, other programs' windows (kelvadi-intruders.exe) come and go beside and over
+the game on a schedule, and every synthesised button press, release and key is logged with the
+top-level window under its point (intruders.log); any that lands on a window but the game's is
+counted.
+
+Exit 0 when every game finished without a rejected play or a lost tile, with the panel right
+and no input outside the game; 1 with a message otherwise (a crash, a hang, a rejected play, a
+lost tile, a wrong panel, input outside the game). Plain runs stop at the first rejected play,
+lost tile or wrong panel; runs with intruders report them and go on, to give every figure.
 """
 import argparse
 import os
@@ -25,6 +36,13 @@ import gamesim  # noqa: E402
 # covers the game.
 GAME_RECT = (300, 40, 1024, 768)
 TITLE = "Kelvadi 2.3 - Pogo Version"
+GAME_TITLE = "Super Dominoes - Pogo.com - Chromium"  # the simulator's default title
+# Kelvadi's panel counts a game within about 20 s of its end.
+PANEL_COUNT_SECONDS = 60
+# The intruders' schedule repeats with this period (seconds): about one cycle a game.
+INTRUDER_CYCLE = 90
+BUTTON_DOWNS = ("LBUTTONDOWN", "RBUTTONDOWN", "MBUTTONDOWN")
+BUTTON_UPS = ("LBUTTONUP", "RBUTTONUP", "MBUTTONUP")
 
 
 class Failure(Exception):
@@ -44,6 +62,93 @@ def x(*args, check=True):
     return result.stdout
 
 
+def intruder_schedule(anchor, game_rect):
+    """Windows of other programs over and beside the game for one cycle, in screen pixels from the
+    game's anchor (ax, ay): each covers places the game is played at for a while (the hand, the
+    cross of ends, the play zone, the side places, the anchor itself) and then goes, so that the
+    game can go on. Some are topmost (they stay over the game when it is brought to the front),
+    some open without taking the focus, some take it."""
+    ax, ay = anchor
+    right = game_rect[0] + game_rect[2] + 16  # beside the game window, below the game's dialogs
+    return """\
+0 open beside {right} 620 380 280
+6 open hand {hx} {hy} 380 80 topmost noactivate
+18 close hand
+20 move beside {bx} {by}
+28 move beside {right} 620
+30 open ends {ex} {ey} 200 150
+40 close ends
+44 open zone {zx} {zy} 330 240 topmost noactivate
+54 close zone
+58 open side {sx} {sy} 110 230 topmost
+66 close side
+70 open below {gx} {below} 600 300
+85 close below
+86 close beside
+""".format(right=right, hx=ax - 380, hy=ay - 5, bx=ax - 20, by=ay - 60, ex=ax - 175, ey=ay - 440,
+           zx=ax - 425, zy=ay - 285, sx=ax - 550, sy=ay - 440, gx=game_rect[0],
+           below=game_rect[1] + game_rect[3] + 16)
+
+
+def describe_panel(counts):
+    return ("games %(games)d, wins %(wins)d, tokens %(tokens)d" % counts if counts else
+            "no counts that can be read")
+
+
+class InputLog:
+    """What kelvadi-intruders.exe logged. A synthesised press, release or key is outside the game
+    when the top-level window under its point (for a key, the foreground window) is not one of the
+    game's, whether or not a mouse capture then took the message to the game; the windows' own
+    logs tell which messages they received."""
+
+    KINDS = ("clicks", "releases", "keys")
+
+    def __init__(self, path):
+        self.path = path
+        self.outside = dict.fromkeys(self.KINDS, 0)
+        self.where = {}  # the window's title -> {kind: count}
+        self.received = 0  # button and key messages the intruder windows received
+        self.hooks_missing = False
+        self.seen = 0
+
+    def update(self):
+        try:
+            with open(self.path) as f:
+                lines = f.read().split("\n")[:-1]  # whole lines only: the last may be half written
+        except OSError:
+            return
+        for line in lines[self.seen:]:
+            words = line.split(" ", 7)
+            if len(words) > 2 and words[1] == "hooks":
+                self.hooks_missing = True
+            elif len(words) >= 7 and words[1] == "input" and words[5] == "injected" and words[6] != "game":
+                if words[2] in BUTTON_DOWNS:
+                    kind = "clicks"
+                elif words[2] in BUTTON_UPS:
+                    kind = "releases"
+                elif words[2].endswith("KEYDOWN"):
+                    kind = "keys"
+                else:
+                    continue
+                self.outside[kind] += 1
+                title = words[7] if len(words) > 7 and words[7] else "(untitled)"
+                counts = self.where.setdefault(title, dict.fromkeys(self.KINDS, 0))
+                counts[kind] += 1
+            elif len(words) >= 4 and words[1] == "window" and words[3] != "MOUSEMOVE":
+                self.received += 1
+        self.seen = len(lines)
+
+    def clicks(self):
+        return self.outside["clicks"]
+
+    def total(self):
+        return sum(self.outside.values())
+
+    def by_window(self):
+        return "; ".join("on %s: %s" % (title, ", ".join("%s %d" % (k, n) for k, n in counts.items() if n))
+                         for title, counts in sorted(self.where.items()))
+
+
 class Session:
     def __init__(self, args):
         self.args = args
@@ -52,6 +157,9 @@ class Session:
         self.processes = []
         self.port = None
         self.kelvadi = None
+        self.intruders = None
+        self.input_log = None
+        self.end_panel = None
 
     # --- starting -------------------------------------------------------------------------
     def start(self, name, command, cwd):
@@ -99,6 +207,38 @@ class Session:
                 figures[words[0]] = [int(w) for w in words[1:]]
         return figures if result.returncode == 0 else None
 
+    def panel(self):
+        """Kelvadi's panel counts as the screen shows them now; None when they cannot be read."""
+        found = self.probe("panel")
+        if not found or not all(k in found for k in ("games", "wins", "tokens")):
+            return None
+        return {k: found[k][0] for k in ("games", "wins", "tokens")}
+
+    def start_intruders(self):
+        truth = {}
+        for line in self.send("truth"):
+            words = line.split()
+            truth[words[0]] = words[1:]
+        window, anchor = [int(w) for w in truth["window"]], [int(w) for w in truth["anchor"]]
+        schedule = os.path.join(self.out, "intruders.schedule")
+        with open(schedule, "w") as f:
+            f.write(intruder_schedule((window[0] + anchor[0], window[1] + anchor[1]), GAME_RECT))
+        log = os.path.join(self.out, "intruders.log")
+        if os.path.exists(log):
+            os.remove(log)
+        self.intruders = self.start("kelvadi-intruders", [
+            os.path.join(self.args.bin, "kelvadi-intruders.exe"), "--schedule", windows_path(schedule),
+            "--log", windows_path(log), "--game-title", GAME_TITLE, "--repeat", str(INTRUDER_CYCLE),
+            "--seconds", "86400"], self.out)
+        self.input_log = InputLog(log)
+        deadline = time.time() + 30
+        while not os.path.exists(log):
+            if self.intruders.poll() is not None:
+                raise Failure("kelvadi-intruders.exe ended at start (exit %s)" % self.intruders.returncode)
+            if time.time() > deadline:
+                raise Failure("kelvadi-intruders.exe did not start within 30 s")
+            time.sleep(0.2)
+
     def start_kelvadi(self):
         self.kelvadi = self.start("Kelvadi", [windows_path(os.path.join(self.args.program, "Kelvadi.exe"))], self.args.program)
         deadline = time.time() + 60
@@ -144,6 +284,8 @@ class Session:
             raise Failure("Kelvadi.exe ended (exit %s): a crash" % self.kelvadi.returncode)
         if self.sim.poll() is not None:
             raise Failure("kelvadi-gamesim.exe ended (exit %s)" % self.sim.returncode)
+        if self.intruders is not None and self.intruders.poll() is not None:
+            raise Failure("kelvadi-intruders.exe ended (exit %s)" % self.intruders.returncode)
         if x("search", "--onlyvisible", "--name", "^Program Error$", check=False).strip():
             raise Failure("Wine shows a 'Program Error' window: a crash")
 
@@ -171,26 +313,42 @@ class Session:
         start_figures = self.memory()
         self.click_autoplay(place)
         self.send("game new %d opponent=greedy" % self.args.seed)
+        if self.args.intruders:
+            self.start_intruders()
         shots = [self.screenshot("play-start.png")]
-        print("Kelvadi plays %d game%s against the greedy opponent (PlaySpeed %d)" %
-              (games, "" if games == 1 else "s", self.args.speed), flush=True)
+        print("Kelvadi plays %d game%s against the greedy opponent (PlaySpeed %d)%s" %
+              (games, "" if games == 1 else "s", self.args.speed,
+               ", other windows coming and going over and beside the game" if self.args.intruders else ""),
+              flush=True)
 
         rows = []
+        problems = []
         log_seen = 0
         current = {"plays": 0, "rejected": 0, "began": 0}
         game_started = run_started = time.time()
         middle_game = (games + 1) // 2
         plays_at_start = 0
+        reported = {"rejected": 0, "outside": 0}
+        clicks_before = 0
+
+        def problem(text):
+            # Plain runs stop at the first; runs with intruders go on to give every game's figures.
+            if not self.args.intruders:
+                raise Failure(text)
+            problems.append(text)
+            print("play: %s" % text, flush=True)
+
         while len(rows) < games:
             time.sleep(1)
             self.check_alive()
             f = self.figures()
             plays, rejected, outside = int(f["plays"][0]), int(f["rejected"][0]), int(f["outside"][0])
-            if rejected:
-                raise Failure("a rejected play: %s" % self.problem_lines(log_seen, "rejected"))
-            if outside:
-                raise Failure("a lost tile (dropped outside the play zone): %s" %
-                              self.problem_lines(log_seen, "outside"))
+            if rejected > reported["rejected"]:
+                problem("a rejected play: %s" % self.problem_lines(log_seen, "rejected"))
+                reported["rejected"] = rejected
+            if outside > reported["outside"]:
+                problem("a lost tile (dropped outside the play zone): %s" % self.problem_lines(log_seen, "outside"))
+                reported["outside"] = outside
             if len(shots) == 1 and len(rows) + 1 == middle_game and plays - plays_at_start >= 8:
                 shots.append(self.screenshot("play-middle.png"))
             if int(f["games"][0]) > len(rows):
@@ -201,7 +359,7 @@ class Session:
                 for line in new:
                     words = line.split()
                     if words[:3] == ["drop", "-", "empty"]:
-                        raise Failure("a drag found no tile to play (lost tile): %s" % line)
+                        problem("a drag found no tile to play (lost tile): %s" % line)
                     if words[0] == "game" and len(words) == 3:
                         current = {"plays": 0, "rejected": 0, "began": int(words[2])}
                     elif words[0] == "play":
@@ -212,14 +370,19 @@ class Session:
                                "plays": current["plays"], "rejected": current["rejected"],
                                "seconds": (int(words[5]) - current["began"]) / 1000.0}
                         rows.append(row)
-                        print("game %(game)d: score %(score)s, winner %(winner)s, tokens %(tokens)d, "
-                              "plays %(plays)d, rejected plays %(rejected)d, time %(seconds).0f s" % row,
-                              flush=True)
+                        line = ("game %(game)d: score %(score)s, winner %(winner)s, tokens %(tokens)d, "
+                                "plays %(plays)d, rejected plays %(rejected)d, time %(seconds).0f s" % row)
+                        if self.input_log:
+                            self.input_log.update()
+                            line += ", clicks outside the game %d" % (self.input_log.clicks() - clicks_before)
+                            clicks_before = self.input_log.clicks()
+                        print(line, flush=True)
                         game_started, plays_at_start = time.time(), plays
                 if len(rows) >= games:
-                    # Once the game offers to play again, Kelvadi has read the end and counted it.
-                    self.wait_for_log("opened playagain", log_seen, 15)
-                    shots.append(self.screenshot("play-end.png"))
+                    path, wrong = self.end_screenshot(len(rows))
+                    shots.append(path)
+                    if wrong:
+                        problem(wrong)
             elif time.time() - game_started > self.args.timeout:
                 raise Failure("a hang: game %d did not finish within %d s (phase %s, plays %d)" %
                               (len(rows) + 1, self.args.timeout, " ".join(f["phase"]), plays - plays_at_start))
@@ -231,6 +394,7 @@ class Session:
               "tokens %s, plays %s, rejected plays %s, lost tiles %s; %.0f s in all, %.0f s a game" %
               (len(rows), "" if len(rows) == 1 else "s", wins, f["games"][0], f["wins"][0], f["losses"][0],
                f["tokens"][0], f["plays"][0], f["rejected"][0], f["outside"][0], total, total / len(rows)))
+        print("Kelvadi's panel in play-end.png: %s" % describe_panel(self.end_panel))
         for name, m in (("start", start_figures), ("end", end_figures)):
             # Wine answers 0 for the handles, the private bytes and the GDI objects of a process.
             told = ", ".join("%s %d" % (what, m[key]) for what, key in
@@ -238,13 +402,40 @@ class Session:
             print("Kelvadi.exe at the %s: working set %d KB%s" %
                   (name, m["workingset"], ", " + told if told else " (handles, GDI objects: not told)"))
         print("screenshots: %s" % ", ".join(shots))
+        if self.input_log:
+            log = self.input_log
+            log.update()
+            if log.hooks_missing:
+                problems.append("the input of the run could not be watched (kelvadi-intruders has no hooks)")
+            own = log.where.get(TITLE, {}).get("clicks", 0)
+            print("input outside the game: clicks %d (on Kelvadi's own window %d), releases %d, keys %d%s; the "
+                  "other windows received %d button and key messages (%s)" %
+                  (log.outside["clicks"], own, log.outside["releases"], log.outside["keys"],
+                   " (%s)" % log.by_window() if log.total() else "", log.received, log.path))
+            if log.total():
+                problems.append("synthesised input reached windows other than the game: %d clicks, %d releases, "
+                                "%d keys" % (log.outside["clicks"], log.outside["releases"], log.outside["keys"]))
+        if problems:
+            raise Failure("; ".join(problems))
 
-    def wait_for_log(self, text, since, seconds):
-        deadline = time.time() + seconds
+    def end_screenshot(self, games):
+        """The last picture, once Kelvadi's panel has counted the last game; a text that names what
+        is wrong when the panel's counts at the picture's moment are not the simulator's."""
+        deadline = time.time() + PANEL_COUNT_SECONDS
         while time.time() < deadline:
-            if any(line.startswith(text) for line in self.send("log")[since:]):
-                return
-            time.sleep(0.2)
+            seen = self.panel()
+            if seen and seen["games"] >= games:
+                break
+            time.sleep(0.5)
+        path = self.screenshot("play-end.png")
+        seen = self.panel()
+        f = self.figures()
+        truth = {"games": int(f["games"][0]), "wins": int(f["wins"][0]), "tokens": int(f["tokens"][0])}
+        self.end_panel = seen
+        if seen == truth:
+            return path, None
+        return path, ("Kelvadi's panel in play-end.png shows %s; the simulator counts games %d, wins %d, tokens %d" %
+                      (describe_panel(seen), truth["games"], truth["wins"], truth["tokens"]))
 
     def problem_lines(self, since, word):
         lines = [line for line in self.send("log")[since:] if word in line.split()]
@@ -274,6 +465,8 @@ def main():
     parser.add_argument("--timeout", type=int, default=900, help="seconds a game may take")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--speed", type=int, default=1, help="the PlaySpeed in Tavrix.ini (for the report)")
+    parser.add_argument("--intruders", action="store_true",
+                        help="other windows come and go over and beside the game; input outside it fails the run")
     parser.add_argument("wine", nargs="+")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)

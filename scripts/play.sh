@@ -5,8 +5,10 @@
 # opponent, and Kelvadi.exe from a folder of its own with a Tavrix.ini that
 # plays again after every game; clicks "AutoPlay" with the X pointer and
 # prints a line per game and a summary (scripts/play-games.py). Screenshots of
-# the desktop and the simulator's log go to build/play/TREE/.
-# Exit 1 with a message on a crash, a hang, a rejected play or a lost tile.
+# the desktop and the simulator's log go to build/play/TREE/; the last one once
+# Kelvadi's panel has counted the last game.
+# Exit 1 with a message on a crash, a hang, a rejected play, a lost tile or a
+# panel whose counts differ from the simulator's in the last screenshot.
 # Settings (environment):
 #   KELVADI_PLAY_TREE     win32 (the shipped build; needs root for its WoW64
 #                         folder, see scripts/wow64-root.sh, and a kernel that
@@ -16,6 +18,10 @@
 #   KELVADI_PLAY_SPEED    Kelvadi's PlaySpeed, 1-10 (default 1)
 #   KELVADI_PLAY_TIMEOUT  seconds one game may take (default 900)
 #   KELVADI_PLAY_SEED     the simulated game's seed (default 1)
+#   KELVADI_PLAY_INTRUDERS 1: other programs' windows come and go over and
+#                         beside the game (kelvadi-intruders.exe); the run
+#                         counts synthesised clicks, releases and keys that
+#                         land on any window but the game, and fails unless 0
 set -uo pipefail
 scripts=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$scripts/.." && pwd)
@@ -46,6 +52,15 @@ if [ ! -f "$tree/bin/Kelvadi.exe" ] || [ ! -f "$tree/bin/kelvadi-gamesim.exe" ];
   exit 1
 fi
 
+intruders=()
+if [ "${KELVADI_PLAY_INTRUDERS:-0}" = 1 ]; then
+  intruders=(--intruders)
+  if [ ! -f "$tree/bin/kelvadi-intruders.exe" ]; then
+    echo "play: $tree/bin has no kelvadi-intruders.exe; build first (scripts/build.sh)" >&2
+    exit 1
+  fi
+fi
+
 # A display of our own, big enough for Kelvadi beside the game.
 if [ -z "${KELVADI_PLAY_DISPLAY:-}" ]; then
   KELVADI_PLAY_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1920x1200x24" "$0" "$@"
@@ -63,11 +78,11 @@ echo "play: $(basename "$tree") build, Wine $("${kelvadi_wine[@]}" --version 2>/
 # folder lies in the build tree, which the 32-bit build's WoW64 folder sees.
 program=$out/program
 rm -rf "$program"
-rm -f "$out"/play-*.png "$out"/gamesim.log "$out"/*.stderr
+rm -f "$out"/play-*.png "$out"/gamesim.log "$out"/*.stderr "$out"/intruders.*
 mkdir -p "$program"
 cp "$tree/bin/Kelvadi.exe" "$tree/bin/Register.dll" "$tree/bin/Instructions.html" "$program/" || exit 1
 printf '[SPEED]\r\nPlaySpeed:=%d\r\n[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=6\r\n' "$speed" >"$program/Tavrix.ini"
 
 python3 "$scripts/play-games.py" --games "$games" --bin "$tree/bin" --program "$program" --out "$out" \
   --timeout "${KELVADI_PLAY_TIMEOUT:-900}" --seed "${KELVADI_PLAY_SEED:-1}" --speed "$speed" \
-  -- "${kelvadi_wine[@]}"
+  "${intruders[@]}" -- "${kelvadi_wine[@]}"

@@ -23,6 +23,8 @@
 #include <cstring>
 #include <string>
 
+#include "tools/intruders/MessageNames.h"
+
 namespace {
 
 constexpr UINT_PTR kLifetimeTimer = 1;
@@ -31,19 +33,6 @@ HBITMAP g_picture = nullptr;
 bool g_whileHeld = false;
 bool g_held = false;
 FILE* g_log = nullptr;
-
-const char* MouseMessageName(UINT msg) {
-  switch (msg) {
-    case WM_MOUSEMOVE: return "MOUSEMOVE";
-    case WM_LBUTTONDOWN: return "LBUTTONDOWN";
-    case WM_LBUTTONUP: return "LBUTTONUP";
-    case WM_RBUTTONDOWN: return "RBUTTONDOWN";
-    case WM_RBUTTONUP: return "RBUTTONUP";
-    case WM_MBUTTONDOWN: return "MBUTTONDOWN";
-    case WM_MBUTTONUP: return "MBUTTONUP";
-    default: return nullptr;
-  }
-}
 
 void PaintPicture(HWND hwnd) {
   PAINTSTRUCT ps;
@@ -61,7 +50,8 @@ void PaintPicture(HWND hwnd) {
 }
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (const char* name = MouseMessageName(msg); name && g_log) {
+  // The client area's messages only, not the frame's.
+  if (const char* name = MouseMessageName(msg); name && g_log && msg >= WM_MOUSEFIRST) {
     std::fprintf(g_log, "%s %d %d %u\n", name, static_cast<short>(LOWORD(lParam)),
                  static_cast<short>(HIWORD(lParam)), static_cast<unsigned>(wParam));
     std::fflush(g_log);

@@ -4,7 +4,10 @@
 //   kelvadi-probe window    "window L T R B" and "autoplay L T R B" (screen pixels)
 //   kelvadi-probe figures   "handles N", "workingset KB", "private KB",
 //                           "gdi N", "user N" (GetGuiResources; Wine answers 0)
-// Exit 0; 1 when the window is not there; 2 on a bad command line.
+//   kelvadi-probe panel     "games N", "wins N", "tokens N": the panel's counts
+//                           as the screen shows them now
+// Exit 0; 1 when the window is not there; 2 on a bad command line; 3 when
+// the panel cannot be read (covered, hidden or collapsed).
 #include <windows.h>
 #include <psapi.h>
 
@@ -12,6 +15,7 @@
 #include <cstring>
 
 #include "res/resource.h"
+#include "tools/probe/PanelReading.h"
 
 namespace {
 
@@ -42,18 +46,27 @@ int Figures(HWND window) {
   return 0;
 }
 
+int Panel(HWND window) {
+  const auto counts = ReadPanelCounts(window);
+  if (!counts) return 3;
+  std::printf("games %lld\nwins %lld\ntokens %lld\n", counts->games, counts->wins, counts->tokens);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 || (std::strcmp(argv[1], "window") != 0 && std::strcmp(argv[1], "figures") != 0)) {
-    std::fprintf(stderr, "usage: kelvadi-probe window|figures\n");
+  const auto is = [&](const char* command) { return argc == 2 && std::strcmp(argv[1], command) == 0; };
+  if (!is("window") && !is("figures") && !is("panel")) {
+    std::fprintf(stderr, "usage: kelvadi-probe window|figures|panel\n");
     return 2;
   }
   // Real pixels, as the X pointer counts them, whatever DPI this process took.
   ::SetProcessDPIAware();
   const HWND window = ::FindWindowA(kClass, kTitle);
   if (!window) return 1;
-  if (std::strcmp(argv[1], "figures") == 0) return Figures(window);
+  if (is("figures")) return Figures(window);
+  if (is("panel")) return Panel(window);
   PrintRect("window", window);
   PrintRect("autoplay", ::GetDlgItem(window, IDC_AUTOPLAY));
   return 0;

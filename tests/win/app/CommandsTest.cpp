@@ -97,6 +97,63 @@ TEST_F(CommandsTest, MinimisingWithMinimizeToTrayHidesTheWindowAndAddsTheIcon) {
   dialog.DoModal();
 }
 
+// The tray refuses a second icon of the same window and id: an icon added
+// beforehand makes the program's own add fail, as a tray that is not there
+// would.
+bool HoldTheIconsPlace() { return ::Shell_NotifyIconA(NIM_ADD, &TrayIconData) != FALSE; }
+
+TEST_F(CommandsTest, WhenTheTrayRefusesTheIconTheWindowStaysMinimisedOnTheTaskbar) {
+  MainDialogHarness dialog;
+  dialog.whileShown = [](MainDialogHarness& d) {
+    Settings.MinimizeToTray = true;
+    ASSERT_TRUE(HoldTheIconsPlace());
+    d.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+    EXPECT_TRUE(PumpUntil([&] { return !d.ArmedPeriod(IDT_HIDE_TO_TRAY); }));
+    WaitPumping(100);
+    EXPECT_TRUE(d.IsWindowVisible()) << "hidden with no icon of its own: lost";
+    EXPECT_TRUE(d.IsIconic());
+    DeleteTrayIcon();
+    d.ShowWindow(SW_RESTORE);
+  };
+  dialog.DoModal();
+}
+
+// The shell sends this to every top-level window when the taskbar starts
+// again; the new taskbar holds none of the old icons.
+TEST_F(CommandsTest, WhenTheTaskbarStartsAgainAHiddenWindowGetsItsIconBack) {
+  const UINT taskbarCreated = ::RegisterWindowMessageA("TaskbarCreated");
+  const struct {
+    const char* name;
+    bool inTray;           // minimised into the tray first
+    bool refuseTheAddAgain;
+    bool iconAfter, visibleAfter;
+  } cases[] = {
+      {"hidden in the tray", true, false, true, false},
+      {"hidden, the new tray refuses the icon", true, true, true, true},
+      {"shown", false, false, false, true},
+  };
+  for (const auto& c : cases) {
+    MainDialogHarness dialog;
+    dialog.whileShown = [&](MainDialogHarness& d) {
+      Settings.MinimizeToTray = true;
+      if (c.inTray) {
+        d.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+        ASSERT_TRUE(PumpUntil([&] { return !d.IsWindowVisible() && TrayIconShown(); })) << c.name;
+        DeleteTrayIcon();  // the old taskbar went with its icons
+        if (c.refuseTheAddAgain) {
+          ASSERT_TRUE(HoldTheIconsPlace()) << c.name;
+        }
+      }
+      d.SendMessage(taskbarCreated);
+      EXPECT_EQ(TrayIconShown(), c.iconAfter) << c.name;
+      EXPECT_EQ(d.IsWindowVisible() != FALSE, c.visibleAfter) << c.name;
+      DeleteTrayIcon();
+      d.ShowWindow(SW_RESTORE);
+    };
+    dialog.DoModal();
+  }
+}
+
 TEST_F(CommandsTest, MinimisingWithoutMinimizeToTrayLeavesANormalMinimisedWindow) {
   MainDialogHarness dialog;
   dialog.whileShown = [](MainDialogHarness& d) {
