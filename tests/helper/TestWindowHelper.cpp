@@ -11,7 +11,9 @@
 // client area's top-left corner over the colour. --child adds a child window
 // with that title. --log appends one line per mouse message the client area
 // receives, flushed at once: "<message> <x> <y> <key flags>" with client
-// coordinates, e.g. "LBUTTONDOWN 40 30 1"; and one per key message,
+// coordinates, e.g. "LBUTTONDOWN 40 30 1"; one per button message on the
+// frame, with screen coordinates and the hit-test code, e.g.
+// "NCLBUTTONDOWN 310 205 2"; and one per key message,
 // "KEYDOWN <virtual key> 0 0" or "KEYUP <virtual key> 0 0". --second opens
 // a second plain top-level window of the same process (shown first, so the
 // main window stands above it), e.g. a game window beside its dialog.
@@ -42,6 +44,10 @@ const char* MouseMessageName(UINT msg) {
     case WM_RBUTTONUP: return "RBUTTONUP";
     case WM_MBUTTONDOWN: return "MBUTTONDOWN";
     case WM_MBUTTONUP: return "MBUTTONUP";
+    case WM_NCLBUTTONDOWN: return "NCLBUTTONDOWN";
+    case WM_NCLBUTTONUP: return "NCLBUTTONUP";
+    case WM_NCRBUTTONDOWN: return "NCRBUTTONDOWN";
+    case WM_NCRBUTTONUP: return "NCRBUTTONUP";
     case WM_KEYDOWN: return "KEYDOWN";
     case WM_KEYUP: return "KEYUP";
     default: return nullptr;

@@ -246,7 +246,10 @@ TEST_F(InputGuard, CoveringWindowsOverTheEndsAndTheHandGetNoInputAndTheGameEnds)
   ASSERT_TRUE(Send("game new 5 delay=0 target=60"));
   Settle();
   ASSERT_GT(Locate(game_), 0);
-  const POINT ends = OnScreen(game_.Point(POS_END_TOP)), hand = OnScreen(game_.Point(8));
+  // Over the ends, the button that shows them (43) and the mark that says
+  // whether they show, so that the ends read as hidden; and over the hand.
+  const POINT a = OnScreen(game_.Anchor());
+  const RECT endsArea{a.x - 180, a.y - 440, a.x + 30, a.y - 290}, handArea{a.x - 370, a.y + 8, a.x, a.y + 52};
   std::unique_ptr<OtherWindow> overEnds, overHand;
   std::vector<std::string> received;
   const auto takeCovers = [&] {
@@ -265,8 +268,8 @@ TEST_F(InputGuard, CoveringWindowsOverTheEndsAndTheHandGetNoInputAndTheGameEnds)
     // first forty steps.
     if (steps < 40 && steps % 4 == 0) {
       takeCovers();
-      overEnds = std::make_unique<OtherWindow>(Around(ends, 110, 70), false);
-      overHand = std::make_unique<OtherWindow>(Around(hand, 220, 30), false);
+      overEnds = std::make_unique<OtherWindow>(endsArea, false);
+      overHand = std::make_unique<OtherWindow>(handArea, false);
       ASSERT_NE(overEnds->Window(), nullptr);
       ASSERT_NE(overHand->Window(), nullptr);
       SetForegroundWindow(overHand->Window());
