@@ -262,7 +262,7 @@ TEST_F(InputGuard, CoveringWindowsOverTheEndsAndTheHandGetNoInputAndTheGameEnds)
   game::EnginePlayer memory;
   Engine engine;
   bool over = false;
-  int steps = 0;
+  int steps = 0, arrivals = 0;
   for (const DWORD start = GetTickCount(); !over && GetTickCount() - start < 300000; ++steps) {
     // Every fourth step the windows come (back) over the game, for the
     // first forty steps.
@@ -273,6 +273,7 @@ TEST_F(InputGuard, CoveringWindowsOverTheEndsAndTheHandGetNoInputAndTheGameEnds)
       ASSERT_NE(overEnds->Window(), nullptr);
       ASSERT_NE(overHand->Window(), nullptr);
       SetForegroundWindow(overHand->Window());
+      ++arrivals;
     }
     if (steps == 40) takeCovers();
     const GameReading reading = ReadGame(game_);
@@ -299,7 +300,7 @@ TEST_F(InputGuard, CoveringWindowsOverTheEndsAndTheHandGetNoInputAndTheGameEnds)
   }
   takeCovers();
   ASSERT_TRUE(over) << "no game ended within five minutes";
-  EXPECT_GE(steps, 40);
+  EXPECT_GE(arrivals, 3) << "the windows came over the game during it";
   EXPECT_TRUE(received.empty()) << received.front();
   const std::map<std::string, std::string> figures = Sim().Figures();
   EXPECT_EQ(figures.at("games"), "1");
