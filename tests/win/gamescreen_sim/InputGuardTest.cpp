@@ -115,17 +115,19 @@ const std::string kLoneAt38 =
     "position text hand=" + SceneHand({"45", "11"}) + " side=..34.. centre=210 turn=1 counts=6,0";
 
 TEST_F(InputGuard, APlayAt38UnderAnotherWindowReachesOnlyTheGame) {
-  // The game comes over the program's own window; the system keeps another
-  // program's window in front (the one the user works in), and a window
-  // always on top stays over the game.
+  // The game comes over the program's own window; a window always on top
+  // stays over the game; whether another program's window in front may be
+  // pushed back the system decides (it may keep the one the user works in).
+  enum class Raise { Yes, No, SystemDecides };
   const struct {
     const char* name;
-    bool own, topmost, raised;
+    bool own, topmost;
+    Raise raise;
   } rows[] = {
-      {"the program's own window", true, false, true},
-      {"the program's own window, always on top", true, true, false},
-      {"another program's window", false, false, false},
-      {"another program's window, always on top", false, true, false},
+      {"the program's own window", true, false, Raise::Yes},
+      {"the program's own window, always on top", true, true, Raise::No},
+      {"another program's window", false, false, Raise::SystemDecides},
+      {"another program's window, always on top", false, true, Raise::No},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -156,12 +158,15 @@ TEST_F(InputGuard, APlayAt38UnderAnotherWindowReachesOnlyTheGame) {
     EXPECT_TRUE(EventsOf(Log(), "click").empty());
     // The next step plays it on the game once the game has come forward;
     // while the other window stays over it, still nothing.
-    EXPECT_EQ(PumpUntil([&] { return !game_.IsCovered(); }, 2000), row.raised);
+    const bool raised = PumpUntil([&] { return !game_.IsCovered(); }, 2000);
+    if (row.raise != Raise::SystemDecides) {
+      EXPECT_EQ(raised, row.raise == Raise::Yes);
+    }
     game_.ReadScreen();
     ASSERT_TRUE(game_.PlayMoves({POS_SIDE_TILE_UPPER, 0}));
-    EXPECT_EQ(game_.MovesPlayed(), row.raised);
+    EXPECT_EQ(game_.MovesPlayed(), raised);
     EXPECT_EQ(coverButtons(), 0) << "no click on the window over point 38";
-    if (!row.raised) {
+    if (!raised) {
       const std::vector<SimEvent> log = Log();
       EXPECT_TRUE(EventsOf(log, "click").empty());
       EXPECT_TRUE(EventsOf(log, "drag").empty());
