@@ -90,6 +90,10 @@ class CBaseTemplateDlg : public CSkinDialog {
   void PlayTick();
   void ShowStatistics();
   MoveList ChooseMove(const ScreenString& s);
+  // Chooses the move and plays it; a move whose input a covered point kept
+  // from the game is not taken as made (the engine forgets choosing it).
+  // What PlayMoves returns: whether the next step may follow.
+  bool PlayChosenMove(const ScreenString& s);
   void OpenRoomPage(const char* room);
 
   std::map<UINT_PTR, UINT> m_armedTimers;

@@ -157,6 +157,20 @@ MoveList CBaseTemplateDlg::ChooseMove(const ScreenString& s) {
   return m_engine.GetBestMove(s, opponentCount, boardCount);
 }
 
+bool CBaseTemplateDlg::PlayChosenMove(const ScreenString& s) {
+  // The engine takes the move it chooses as made: its record of the last
+  // move and of the pips that move leaves showing.
+  const EngineState before = g_EngineState;
+  const MoveList moves = ChooseMove(s);
+  const bool ready = m_screen.PlayMoves(moves);
+  if (!m_screen.MovesPlayed()) {
+    g_EngineState.LastMoveTarget = before.LastMoveTarget;
+    g_EngineState.LastMoveSlot = before.LastMoveSlot;
+    g_EngineState.PassedPips = before.PassedPips;
+  }
+  return ready;
+}
+
 void CBaseTemplateDlg::OnShowHint() {
   if (!m_screen.IsFound() || g_PlayFlags.AutoPlay || !Idle || !Ready) return;
   DisarmTimer(IDT_WATCH_GAME);
@@ -179,7 +193,7 @@ void CBaseTemplateDlg::OnPlayHint() {
   const ScreenString s = m_screen.ReadScreen();
   m_display.SetScreenString(s);
   UpdateStats(s);
-  Ready = m_screen.PlayMoves(ChooseMove(s));
+  Ready = PlayChosenMove(s);
   g_PlayFlags.AutoPlay = false;
   g_PlayFlags.SingleMove = false;
   ArmTimer(IDT_WATCH_GAME, kWatchMs);
@@ -206,8 +220,7 @@ void CBaseTemplateDlg::PlayStep() {
   m_display.SetScreenString(s);
   SetText(0, PlayStatusText(s, m_screen.CountHandTiles()), TRUE);
   Ready = false;
-  const MoveList moves = ChooseMove(s);
-  Ready = m_screen.PlayMoves(moves);
+  Ready = PlayChosenMove(s);
   Idle = true;
   if (!Settings.AlwaysPlayAgain && ScreenChar(s, POS_PLAY_AGAIN) == 'X') OnAutoPlay();
 }

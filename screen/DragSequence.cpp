@@ -35,9 +35,10 @@ DropCheck RunPhase(DragActions& actions, const Phase& phase, DragPoint rest,
     if (pass == 0) result = (actions.*phase.locate)();
     if (Found(result)) break;
     actions.Sleep(50);
-    actions.SendButtons(other.down);
-    actions.Sleep(50);
-    actions.SendButtons(other.up);
+    if (actions.PressButtons(other.down)) {
+      actions.Sleep(50);
+      actions.ReleaseButtons(other.up);
+    }
     actions.Sleep(phase.afterClick);
     result = (actions.*phase.locate)();
     if (Found(result)) break;
@@ -57,7 +58,7 @@ DragPoint DragMidpoint(DragPoint from, DragPoint to) {
   return {HalfwayFrom(from.x, to.x), HalfwayFrom(from.y, to.y)};
 }
 
-void PerformDrag(DragActions& actions, const DragPlan& plan) {
+bool PerformDrag(DragActions& actions, const DragPlan& plan) {
   const DragPoint saved = plan.restoreCursor ? actions.Cursor() : DragPoint{};
   const ButtonFlags drag = plan.rightButton ? ButtonFlags{MOUSE_RIGHT_DOWN, MOUSE_RIGHT_UP}
                                             : ButtonFlags{MOUSE_LEFT_DOWN, MOUSE_LEFT_UP};
@@ -65,7 +66,10 @@ void PerformDrag(DragActions& actions, const DragPlan& plan) {
                                              : ButtonFlags{MOUSE_RIGHT_DOWN, MOUSE_RIGHT_UP};
 
   actions.SetCursor(plan.from);
-  actions.SendButtons(drag.down);
+  if (!actions.PressButtons(drag.down)) {
+    if (plan.restoreCursor) actions.SetCursor(saved);
+    return false;
+  }
   const DragPoint mid = DragMidpoint(plan.from, plan.to);
   actions.SetCursor(mid);
   actions.Sleep(50);
@@ -85,9 +89,14 @@ void PerformDrag(DragActions& actions, const DragPlan& plan) {
     actions.SetCursor({plan.checkOrigin.x + result.dx, plan.checkOrigin.y + result.dy});
     actions.Sleep(50);
   }
-  actions.SendButtons(drag.up);
+  // Covered meanwhile: the tile goes back where it was taken, and the move
+  // counts as not played.
+  const bool dropped = actions.PointerOnGame();
+  if (!dropped) actions.SetCursor(plan.from);
+  actions.ReleaseButtons(drag.up);
   if (plan.restoreCursor) {
     actions.Sleep(plan.restoreDelay);
     actions.SetCursor(saved);
   }
+  return dropped;
 }

@@ -32,8 +32,15 @@ class DragActions {
   virtual ~DragActions() = default;
   virtual void SetCursor(DragPoint screen) = 0;
   virtual DragPoint Cursor() = 0;
-  // One mouse event without movement carrying these button flags.
-  virtual void SendButtons(std::uint32_t flags) = 0;
+  // One mouse event without movement carrying these button flags, at the
+  // pointer's place: a press only where that place is on the game (false,
+  // nothing sent, elsewhere); a release always, since a button the drag
+  // pressed must not be left held.
+  virtual bool PressButtons(std::uint32_t flags) = 0;
+  virtual void ReleaseButtons(std::uint32_t flags) = 0;
+  // Whether the pointer's place is on the game, so that a release there
+  // drops the tile on the game and on nothing else.
+  virtual bool PointerOnGame() = 0;
   virtual void Sleep(unsigned milliseconds) = 0;
   // A wait that lets the UI thread's messages run.
   virtual void WaitPumping(unsigned milliseconds) = 0;
@@ -59,4 +66,7 @@ DragPoint DragMidpoint(DragPoint from, DragPoint to);
 inline constexpr int USER_MOVE_LIMIT = 10;
 
 // The whole drag: press, move, up to two phases of three looks, release.
-void PerformDrag(DragActions& actions, const DragPlan& plan);
+// False when the tile was not dropped where the drag meant: the press was
+// refused (nothing sent), or the drop point was not on the game, and the
+// tile was released back where it was taken.
+bool PerformDrag(DragActions& actions, const DragPlan& plan);

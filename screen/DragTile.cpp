@@ -18,7 +18,12 @@ class SystemDrag : public DragActions {
     return {static_cast<int>(p.x), static_cast<int>(p.y)};
   }
   // The physical button: the user's button swap is not consulted.
-  void SendButtons(std::uint32_t flags) override { SendMouseButtons(flags); }
+  bool PressButtons(std::uint32_t flags) override { return PressButtonsOn(window_, flags); }
+  void ReleaseButtons(std::uint32_t flags) override { SendMouseButtons(flags); }
+  bool PointerOnGame() override {
+    POINT p{};
+    return GetCursorPos(&p) && ClearForInput(window_, {p});
+  }
   void Sleep(unsigned milliseconds) override { ::Sleep(milliseconds); }
   void WaitPumping(unsigned milliseconds) override { ::WaitPumping(milliseconds); }
   DropCheck LocateSmall() override { return LocateDropMark(window_, check_); }
@@ -46,6 +51,5 @@ bool DragTile(HWND window, DragInfo drag) {
   plan.checkOrigin = OnScreen(window, {drag.check.left, drag.check.top});
   plan.restoreDelay = drag.restoreDelay;
   SystemDrag actions(window, drag.check);
-  PerformDrag(actions, plan);
-  return true;
+  return PerformDrag(actions, plan);
 }

@@ -22,16 +22,21 @@ constexpr const char* kMissingPlayer = "Missing Player";
 constexpr const char* kWarning = "WARNING!";
 constexpr const char* kExtendTurnTime = "Extend Turn Time";
 
-// A visible, not minimised top-level window whose title holds the text in
-// any case.
-HWND FindDialog(const char* title) { return FindTitledWindow(title, false, true, false); }
+// A visible, not minimised top-level window of the game window's process
+// whose title holds the text in any case: another program's window with
+// such a title is not the game's dialog. None without a game window.
+HWND FindDialog(HWND game, const char* title) {
+  DWORD process = 0;
+  if (!game || !GetWindowThreadProcessId(game, &process) || !process) return nullptr;
+  return FindTitledWindow(title, false, true, false, process);
+}
 
-char DialogFlag(const char* title) { return FindDialog(title) ? 'X' : '.'; }
+char DialogFlag(HWND game, const char* title) { return FindDialog(game, title) ? 'X' : '.'; }
 
 // Brings the dialog forward, captures it and clicks the button picture when
 // it shows exactly; a dialog that is gone or a button not found gets nothing.
-void Answer(const char* title, WORD button) {
-  const HWND dialog = FindDialog(title);
+void Answer(HWND game, const char* title, WORD button) {
+  const HWND dialog = FindDialog(game, title);
   if (!dialog) return;
   SetForegroundWindow(dialog);
   CaptureWindow(dialog, ScreenState.CachedWindowBitmap);
@@ -43,7 +48,7 @@ void Answer(const char* title, WORD button) {
 }  // namespace
 
 char GameScreen::IsPlayAgain() {
-  if (FindDialog(kPlayAgain)) return 'X';
+  if (FindDialog(window_, kPlayAgain)) return 'X';
   const int x = anchorX_, y = anchorY_;
   POINT banner{};
   if (!FindPlayAgainBanner(cycle_, {x - 82, y - 66, x + 216, y + 86}, banner)) return '.';
@@ -51,21 +56,21 @@ char GameScreen::IsPlayAgain() {
   return 'X';
 }
 
-char GameScreen::IsWaitingForPlayer() { return DialogFlag(kWaitingForPlayer); }
-char GameScreen::IsJoiningPlayer() { return DialogFlag(kJoiningPlayer); }
-char GameScreen::IsMissingPlayer() { return DialogFlag(kMissingPlayer); }
-char GameScreen::IsWarning() { return DialogFlag(kWarning); }
-char GameScreen::IsExtendTurnTime() { return DialogFlag(kExtendTurnTime); }
+char GameScreen::IsWaitingForPlayer() { return DialogFlag(window_, kWaitingForPlayer); }
+char GameScreen::IsJoiningPlayer() { return DialogFlag(window_, kJoiningPlayer); }
+char GameScreen::IsMissingPlayer() { return DialogFlag(window_, kMissingPlayer); }
+char GameScreen::IsWarning() { return DialogFlag(window_, kWarning); }
+char GameScreen::IsExtendTurnTime() { return DialogFlag(window_, kExtendTurnTime); }
 
-void GameScreen::AnswerPlayAgain() { Answer(kPlayAgain, IDB_ANSWER_PLAY_AGAIN); }
-void GameScreen::AnswerWaitingForPlayer() { Answer(kWaitingForPlayer, IDB_ANSWER_WAITING); }
+void GameScreen::AnswerPlayAgain() { Answer(window_, kPlayAgain, IDB_ANSWER_PLAY_AGAIN); }
+void GameScreen::AnswerWaitingForPlayer() { Answer(window_, kWaitingForPlayer, IDB_ANSWER_WAITING); }
 void GameScreen::AnswerJoiningPlayer() {
-  Answer(kJoiningPlayer, Settings.JoiningPlayer ? IDB_ANSWER_JOIN_ALLOW : IDB_ANSWER_JOIN_DENY);
+  Answer(window_, kJoiningPlayer, Settings.JoiningPlayer ? IDB_ANSWER_JOIN_ALLOW : IDB_ANSWER_JOIN_DENY);
 }
 void GameScreen::AnswerMissingPlayer() {
-  Answer(kMissingPlayer, Settings.MissingPlayer ? IDB_ANSWER_PLAY_ROBOT : IDB_ANSWER_WAIT);
+  Answer(window_, kMissingPlayer, Settings.MissingPlayer ? IDB_ANSWER_PLAY_ROBOT : IDB_ANSWER_WAIT);
 }
-void GameScreen::AnswerWarning() { Answer(kWarning, IDB_ANSWER_WARNING); }
+void GameScreen::AnswerWarning() { Answer(window_, kWarning, IDB_ANSWER_WARNING); }
 void GameScreen::AnswerExtendTurnTime() {
-  Answer(kExtendTurnTime, Settings.TimeExpired ? IDB_ANSWER_EXTEND : IDB_ANSWER_NO_EXTEND);
+  Answer(window_, kExtendTurnTime, Settings.TimeExpired ? IDB_ANSWER_EXTEND : IDB_ANSWER_NO_EXTEND);
 }

@@ -24,8 +24,13 @@ void SendKey(WORD key, bool up) {
 }
 
 // Ctrl+0 puts a browser's zoom back to 100 %, where every offset of the game
-// holds; windows of other classes get nothing.
+// holds; windows of other classes get nothing, and neither does a window
+// that is neither titled for the game nor held the game before (another
+// program built on a browser engine).
 void ResetZoom(HWND window) {
+  char title[256] = {};
+  GetWindowTextA(window, title, sizeof title);
+  if (!MayGetZoomKeys(title, window == ScreenState.GameFoundWindow)) return;
   char className[100] = {};
   GetClassNameA(window, className, sizeof className);
   const ZoomWindowKind kind = ClassifyZoomWindow(className);
@@ -46,6 +51,27 @@ GameScreen::GameScreen() = default;
 GameScreen::~GameScreen() { ScreenState.CachedWindowBitmap.DeleteObject(); }
 
 bool GameScreen::IsForeground() const { return IsFound() && GetForegroundWindow() == window_; }
+
+bool GameScreen::IsCovered() const {
+  RECT outer{};
+  if (!IsFound() || !GetWindowRect(window_, &outer)) return false;
+  const int x = outer.left + anchorX_, y = outer.top + anchorY_;
+  const RECT area{x + GAME_EXTENT.left, y + GAME_EXTENT.top, x + GAME_EXTENT.right + 1,
+                  y + GAME_EXTENT.bottom + 1};
+  DWORD gameProcess = 0;
+  GetWindowThreadProcessId(window_, &gameProcess);
+  // The windows above the game, nearest first; the game's own dialogs are
+  // part of the game.
+  for (HWND above = GetWindow(window_, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+    if (!IsWindowVisible(above) || IsIconic(above)) continue;
+    DWORD process = 0;
+    GetWindowThreadProcessId(above, &process);
+    RECT rect{}, overlap{};
+    if (process != gameProcess && GetWindowRect(above, &rect) && IntersectRect(&overlap, &rect, &area))
+      return true;
+  }
+  return false;
+}
 
 void GameScreen::Activate() { SetForegroundWindow(window_); }
 
@@ -132,7 +158,19 @@ bool GameScreen::FindGame() {
     s.GameFound = false;
     return false;
   }
+  // Beyond the screen a capture is black, which passes for the banner's
+  // dark band: a game area not wholly on the screen is neither read nor
+  // clicked.
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const ScreenRegion screen{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1,
+                            top + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1};
+  if (!GameAreaOnScreen({rect.left + match.x, rect.top + match.y}, screen)) {
+    anchorX_ = anchorY_ = 0;
+    s.GameFound = false;
+    return false;
+  }
   // Whichever picture gave the anchor, the next search looks around it.
+  s.GameFoundWindow = window_;
   anchorX_ = match.x;
   anchorY_ = match.y;
   s.LastMatchPoint = match;

@@ -34,6 +34,9 @@ class GameScreen {
   // The window and both anchor coordinates are known.
   bool IsFound() const { return window_ && anchorX_ && anchorY_; }
   bool IsForeground() const;
+  // Whether a window of another program lies over any place read or clicked
+  // around the anchor: a capture then shows that window, not the game.
+  bool IsCovered() const;
   void Activate();
   bool FindGameWindow();
   // The per-cycle entry: picks the window, captures it once, finds the anchor,
@@ -101,8 +104,15 @@ class GameScreen {
   void AnswerWarning();
   void AnswerExtendTurnTime();
 
-  // Move playing (MovePlaying.cpp): always true, the caller may go on.
+  // Move playing (MovePlaying.cpp): always true, the caller may go on. A
+  // list is played only while every point it aims at is on the game (the
+  // game brought to the front once when another window covers one); a
+  // covered point ends it, and MovesPlayed then tells the caller.
   bool PlayMoves(const MoveList& moves);
+  // Whether the last PlayMoves sent all its input to the game: false when a
+  // covered point kept a code from being played, so that the move is not
+  // taken as made and is tried again at the next step.
+  bool MovesPlayed() const { return movesPlayed_; }
 
  private:
   HWND window_ = nullptr;
@@ -113,6 +123,7 @@ class GameScreen {
   POINT DropTargets[5] = {};
   // The pixels of the capture FindGame took last, which the readers read.
   CycleImage cycle_;
+  bool movesPlayed_ = true;
 };
 
 // A window-relative point of the window, in place, in screen coordinates.
@@ -128,6 +139,9 @@ struct DragInfo {
   DWORD restoreDelay = 0;
 };
 
+// False when the window is not valid, the press point is not clear for
+// input to it (nothing sent), or the drop point was covered (the tile is
+// released back where it was taken).
 bool DragTile(HWND window, DragInfo drag);
 // The drop checks of one look (DropMarks.cpp): the check rectangle of the
 // window as the screen shows it now.

@@ -18,6 +18,9 @@ void SendMouse(DWORD flags, LONG dx, LONG dy) {
 
 bool ButtonsSwapped() { return GetSystemMetrics(SM_SWAPBUTTON) != 0; }
 
+// How long a window brought to the front may take to come over the others.
+constexpr DWORD kRaiseWaitMs = 300;
+
 void PressAndRelease(ButtonFlags flags) {
   SendMouseButtons(flags.down);
   Sleep(8 + (std::rand() & 7));
@@ -39,6 +42,45 @@ void MoveMouseAbs(int x, int y) {
 
 void SendMouseButtons(DWORD flags) { SendMouse(flags, 0, 0); }
 
+HWND TopLevelWindowAt(POINT screen) {
+  const HWND under = WindowFromPoint(screen);
+  return under ? GetAncestor(under, GA_ROOT) : nullptr;
+}
+
+bool ClearForInput(HWND window, const std::vector<POINT>& screenPoints) {
+  if (!IsWindow(window)) return false;
+  const HWND target = GetAncestor(window, GA_ROOT);
+  const auto clear = [&] {
+    GUITHREADINFO foreground{};
+    foreground.cbSize = sizeof foreground;
+    if (GetGUIThreadInfo(0, &foreground) && foreground.hwndCapture &&
+        GetAncestor(foreground.hwndCapture, GA_ROOT) != target)
+      return false;
+    for (const POINT p : screenPoints)
+      if (TopLevelWindowAt(p) != target) return false;
+    return true;
+  };
+  if (clear()) return true;
+  RaiseWindow(target);
+  // Another program's window comes forward once its own thread has handled
+  // the request: look again for a short while.
+  for (const DWORD start = GetTickCount(); GetTickCount() - start < kRaiseWaitMs; Sleep(10))
+    if (clear()) return true;
+  return false;
+}
+
+void RaiseWindow(HWND window) {
+  SetForegroundWindow(window);
+  BringWindowToTop(window);
+}
+
+bool PressButtonsOn(HWND window, DWORD flags) {
+  POINT at{};
+  if (!GetCursorPos(&at) || !ClearForInput(window, {at})) return false;
+  SendMouseButtons(flags);
+  return true;
+}
+
 bool ClickAtEx(HWND window, POINT point, int button, bool restoreCursor, bool doubleClick,
                DWORD restoreDelay, DWORD preDelay) {
   const ButtonFlags flags = ClickButtonFlags(button, ButtonsSwapped());
@@ -49,7 +91,9 @@ bool ClickAtEx(HWND window, POINT point, int button, bool restoreCursor, bool do
   // that would no longer be relative to anything.
   RECT rect{};
   if (!GetWindowRect(window, &rect)) return false;
-  MoveMouseAbs(point.x + rect.left, point.y + rect.top);
+  const POINT screen{point.x + rect.left, point.y + rect.top};
+  if (!ClearForInput(window, {screen})) return false;
+  MoveMouseAbs(screen.x, screen.y);
   Sleep(preDelay);
   PressAndRelease(flags);
   if (doubleClick) {

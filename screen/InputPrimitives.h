@@ -4,17 +4,43 @@
 // outer rectangle; they become screen points only when the pointer moves.
 #include <windows.h>
 
+#include <vector>
+
 // Moves the pointer to a screen point with one absolute SendInput move.
 void MoveMouseAbs(int x, int y);
 // One SendInput mouse event without movement carrying these button flags
-// (MOUSE_LEFT_DOWN ... in InputMath.h).
+// (MOUSE_LEFT_DOWN ... in InputMath.h), wherever the pointer is: only to
+// release a button pressed through PressButtonsOn, which a program must
+// never leave held.
 void SendMouseButtons(DWORD flags);
+
+// The top-level window under a screen point: the root of the window there
+// (owners are not followed, so a window's own pop-ups count as other
+// windows); null where there is none.
+HWND TopLevelWindowAt(POINT screen);
+// Whether input at every one of these screen points reaches the window and
+// nothing else: the window lies under each, and no other window holds the
+// mouse (a window of the foreground thread that holds it gets every mouse
+// event, wherever the pointer is: a button keeps it for its hover look, for
+// instance). Otherwise the window is brought to the front once and they are
+// looked at again; false when one is still covered: the caller then sends
+// nothing.
+bool ClearForInput(HWND window, const std::vector<POINT>& screenPoints);
+// Brings the window to the front: the foreground window, at the top of the
+// others (the system lets another program's window come forward only when
+// its own thread handles the request, so it may take a moment).
+void RaiseWindow(HWND window);
+// Presses (or clicks, with down and up flags) at the pointer's place, only
+// when that place is clear for input to the window (ClearForInput); false,
+// with nothing sent, otherwise.
+bool PressButtonsOn(HWND window, DWORD flags);
 
 // Clicks a button by role (0 primary, 1 secondary, 2 middle; the primary is
 // the physical right button when the user swapped them) at a point of the
 // window: pointer there, pre-delay, press held 8-15 ms, release; optionally a
 // second click 10 ms later, and the pointer put back after the restore delay.
-// False, with no input, when the window is not valid.
+// False, with no input, when the window is not valid or the point is not
+// clear for input to it (ClearForInput): a click reaches that window only.
 bool ClickAtEx(HWND window, POINT point, int button, bool restoreCursor, bool doubleClick,
                DWORD restoreDelay, DWORD preDelay);
 bool ClickAt(HWND window, POINT point, int button, bool restoreCursor, DWORD restoreDelay,
@@ -34,7 +60,7 @@ bool PointEquals(POINT a, POINT b);
 float PointDistance(POINT a, POINT b);
 
 // The window's last ancestor below the desktop (itself when top-level);
-// null for null.
+// null for null. GetParent also climbs from an owned pop-up to its owner.
 HWND GetTopLevelWindow(HWND window);
 // A point of the window's outer rectangle in screen coordinates.
 POINT WindowToScreen(HWND window, POINT point);

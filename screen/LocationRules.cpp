@@ -1,5 +1,8 @@
 #include "screen/LocationRules.h"
 
+#include <algorithm>
+#include <cctype>
+
 int NextSearchRegion(int last, bool gameFound) {
   if (gameFound) return SEARCH_REGION_BOX;
   return last >= 1 && last < SEARCH_REGION_BOX ? last + 1 : 1;
@@ -27,8 +30,23 @@ ZoomWindowKind ClassifyZoomWindow(std::string_view className) {
   return ZoomWindowKind::Other;
 }
 
+bool MayGetZoomKeys(std::string_view title, bool gameFoundThere) {
+  constexpr std::string_view game = "dominoes";
+  const auto sameLetter = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == b;
+  };
+  return gameFoundThere ||
+         std::search(title.begin(), title.end(), game.begin(), game.end(), sameLetter) != title.end();
+}
+
 bool ZoomResetDue(bool pending, bool foreground, std::uint32_t now, std::uint32_t changeTick) {
   return pending && foreground && now - changeTick >= ZOOM_RESET_DELAY_MS;
 }
 
 bool InLeftThird(int x, int width) { return x < width / 3; }
+
+bool GameAreaOnScreen(ImagePoint anchorOnScreen, const ScreenRegion& screen) {
+  const int x = anchorOnScreen.x, y = anchorOnScreen.y;
+  return x + GAME_EXTENT.left >= screen.left && y + GAME_EXTENT.top >= screen.top &&
+         x + GAME_EXTENT.right <= screen.right && y + GAME_EXTENT.bottom <= screen.bottom;
+}

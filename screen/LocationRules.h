@@ -26,6 +26,11 @@ ScreenRegion SearchRegionBounds(int region, int width, int height, ImagePoint la
 enum class ZoomWindowKind { Browser, ApplicationFrame, Other };
 ZoomWindowKind ClassifyZoomWindow(std::string_view className);
 
+// Whether a window may get the zoom reset's keys at all: its title names the
+// game ("Dominoes", in any case), or the game was found in it before; keys
+// never go to another program.
+bool MayGetZoomKeys(std::string_view title, bool gameFoundThere);
+
 // The reset is pending, the game window is in the foreground and at least
 // 3000 ms have passed since the window changed (tick counts that may wrap).
 bool ZoomResetDue(bool pending, bool foreground, std::uint32_t now, std::uint32_t changeTick);
@@ -33,3 +38,15 @@ inline constexpr std::uint32_t ZOOM_RESET_DELAY_MS = 3000;
 
 // Whether a banner anchor at x lies in the left third of a window that wide.
 bool InLeftThird(int x, int width);
+
+// Every place the readers and the clicks use, relative to the anchor: from
+// the side places' click points (x-533) and the count box and side tile at
+// the top (y-427) to the play-again banner's band (searched up to x+216,
+// checked 140 further right) and its orange mark (searched down to y+86,
+// checked 28 below).
+inline constexpr ScreenRegion GAME_EXTENT{-533, -427, 216 + 140, 86 + 28};
+
+// Whether that extent around an anchor at this screen point lies wholly on
+// the screen (the virtual screen's rectangle, inclusive): beyond the
+// screen a capture holds no picture of the game, only black.
+bool GameAreaOnScreen(ImagePoint anchorOnScreen, const ScreenRegion& screen);

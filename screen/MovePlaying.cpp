@@ -2,6 +2,7 @@
 // the waits between them.
 #include <windows.h>
 
+#include "engine/PlayFlags.h"
 #include "screen/GameScreen.h"
 #include "screen/InputMath.h"
 #include "screen/InputPrimitives.h"
@@ -14,7 +15,14 @@ class GameMoves : public MoveActions {
   GameMoves(GameScreen& game, const ScreenRegion& check) : game_(game), check_(check) {}
 
   void WaitPumping(unsigned milliseconds) override { ::WaitPumping(milliseconds); }
-  void Drag(int slot, int dropTarget) override {
+  bool OnGame(const std::vector<MovePlace>& places) override {
+    std::vector<POINT> points;
+    for (const MovePlace& place : places)
+      points.push_back(WindowToScreen(game_.Window(), place.dropTarget ? game_.DropTarget(place.index)
+                                                                      : game_.Point(place.index)));
+    return ClearForInput(game_.Window(), points);
+  }
+  bool Drag(int slot, int dropTarget) override {
     DragInfo drag;
     drag.from = game_.Point(slot);
     drag.to = game_.DropTarget(dropTarget);
@@ -22,7 +30,7 @@ class GameMoves : public MoveActions {
     drag.restoreCursor = true;
     drag.check = check_;
     drag.restoreDelay = 20;
-    DragTile(game_.Window(), drag);
+    return DragTile(game_.Window(), drag);
   }
   void AnswerDialog(int code) override {
     switch (code) {
@@ -35,8 +43,8 @@ class GameMoves : public MoveActions {
       default: break;
     }
   }
-  void Click(int point) override {
-    ClickAt(game_.Window(), game_.Point(point), BUTTON_PRIMARY, true, 0, 0);
+  bool Click(int point) override {
+    return ClickAt(game_.Window(), game_.Point(point), BUTTON_PRIMARY, true, 0, 0);
   }
 
  private:
@@ -47,8 +55,16 @@ class GameMoves : public MoveActions {
 }  // namespace
 
 bool GameScreen::PlayMoves(const MoveList& moves) {
+  movesPlayed_ = moves.empty();
   if (!IsFound() || IsMouseButtonDown(BUTTON_PRIMARY) || moves.empty()) return true;
+  // The list was chosen from a capture that showed another window over the
+  // game: nothing is played; the game comes to the front, so that the next
+  // step reads it whole.
+  if (g_PlayFlags.AutoPlay && IsCovered()) {
+    RaiseWindow(window_);
+    return true;
+  }
   GameMoves actions(*this, {anchorX_ - 414, anchorY_ - 270, anchorX_ - 115, anchorY_ - 71});
-  PlayMoveList(moves, actions);
+  movesPlayed_ = PlayMoveList(moves, actions);
   return true;
 }

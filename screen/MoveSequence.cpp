@@ -36,21 +36,42 @@ unsigned PauseBetweenCodes() {
   return static_cast<unsigned>(std::max(0LL, Settings.PlaySpeed * 200LL + 500));
 }
 
-void PlayMoveList(const MoveList& moves, MoveActions& actions) {
+std::vector<MovePlace> PlacesOfMoveList(const MoveList& moves) {
+  std::vector<MovePlace> places;
+  int target = kNoTarget;
+  for (size_t i = 0; i < moves.size(); ++i) {
+    const int code = moves[i];
+    if (IsHandPosition(code)) {
+      places.push_back({false, code});
+      places.push_back({true, DropTargetFor(target)});
+    } else if (!IsDialogCode(code) && code >= 0 && code < SCREENSTRING_CAPACITY) {
+      places.push_back({false, code});
+      if (i == 0) target = code;
+    }
+  }
+  return places;
+}
+
+bool PlayMoveList(const MoveList& moves, MoveActions& actions) {
+  if (moves.empty() || !g_PlayFlags.AutoPlay) return true;
+  if (const std::vector<MovePlace> places = PlacesOfMoveList(moves);
+      !places.empty() && !actions.OnGame(places))
+    return false;
   int target = kNoTarget;
   for (size_t i = 0; i < moves.size() && g_PlayFlags.AutoPlay; ++i) {
     const int code = moves[i];
-    if (code == POS_PLAY_AGAIN && !Settings.AlwaysPlayAgain) return;
+    if (code == POS_PLAY_AGAIN && !Settings.AlwaysPlayAgain) return true;
     if (IsHandPosition(code)) {
       actions.WaitPumping(500);
-      actions.Drag(code, DropTargetFor(target));
+      if (!actions.Drag(code, DropTargetFor(target))) return false;
     } else if (IsDialogCode(code)) {
       actions.AnswerDialog(code);
     } else if (code >= 0 && code < SCREENSTRING_CAPACITY) {
-      actions.Click(code);
+      if (!actions.Click(code)) return false;
       if (i == 0) target = code;
       if (code == POS_GAME_BUTTON_A) actions.WaitPumping(1000);
     }
     actions.WaitPumping(i + 1 < moves.size() ? PauseBetweenCodes() : 500);
   }
+  return true;
 }

@@ -17,6 +17,7 @@ void ResetScreenState() {
   ScreenState.ZoomResetPending = false;
   ScreenState.GameInLeftThird = false;
   ScreenState.MainWindow = nullptr;
+  ScreenState.GameFoundWindow = nullptr;
   ScreenState.ScoreRect = {319, 257, 352, 269};
   ScreenState.BuiltScreen.clear();
   ScreenState.SavedScreen.clear();

@@ -36,6 +36,7 @@ struct ScreenReadingState {
   bool ZoomResetPending = false;
   bool GameInLeftThird = false;
   HWND MainWindow = nullptr;         // the program's own dialog: never the game
+  HWND GameFoundWindow = nullptr;    // the last window the game was found in
 
   // Where the end-of-game panel shows the tokens won; moved by the panel test.
   ScreenRegion ScoreRect{319, 257, 352, 269};

@@ -72,6 +72,11 @@ BOOL CALLBACK EnumTitleProc(HWND window, LPARAM param) {
   if (!IsWindowVisible(window)) return TRUE;
   if (filter.skipMinimised && Minimised(window)) return TRUE;
   if (filter.foregroundOnly && window != GetForegroundWindow()) return TRUE;
+  if (filter.processId) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != filter.processId) return TRUE;
+  }
   std::string title(TITLE_BUFFER, '\0');
   GetWindowTextA(window, title.data(), TITLE_BUFFER);
   if (title[0] == '\0') return TRUE;
@@ -86,8 +91,9 @@ BOOL CALLBACK EnumChildTitleProc(HWND window, LPARAM param) {
 }
 
 HWND FindWindowByTitle(const TextList& include, const TextList& exclude, bool foregroundOnly,
-                       bool skipMinimised, bool caseSensitive) {
-  TitleFilter filter{include, exclude, foregroundOnly, skipMinimised, caseSensitive, nullptr};
+                       bool skipMinimised, bool caseSensitive, DWORD processId) {
+  TitleFilter filter{include, exclude, foregroundOnly, skipMinimised, caseSensitive, nullptr,
+                     processId};
   EnumWindows(EnumTitleProc, reinterpret_cast<LPARAM>(&filter));
   return filter.result;
 }
@@ -102,8 +108,8 @@ HWND FindChildWindowByTitle(HWND parent, const TextList& include, const TextList
 }
 
 HWND FindTitledWindow(const char* title, bool foregroundOnly, bool skipMinimised,
-                      bool caseSensitive) {
-  return FindWindowByTitle({title}, {}, foregroundOnly, skipMinimised, caseSensitive);
+                      bool caseSensitive, DWORD processId) {
+  return FindWindowByTitle({title}, {}, foregroundOnly, skipMinimised, caseSensitive, processId);
 }
 
 HWND FindTitledChildWindow(HWND parent, const char* title, bool caseSensitive) {

@@ -18,6 +18,7 @@ struct TitleFilter {
   BYTE skipMinimised = 0;
   BYTE caseSensitive = 0;  // clear: the test ignores case
   HWND result = nullptr;
+  DWORD processId = 0;     // not 0: only windows of this process match
 };
 
 // Appends each window that passes the candidate filter (lParam: CandidateList*).
@@ -31,10 +32,11 @@ BOOL CALLBACK EnumTitleProc(HWND window, LPARAM filter);
 // foreground and class tests.
 BOOL CALLBACK EnumChildTitleProc(HWND window, LPARAM filter);
 
+// With a process id, only that process's windows match.
 HWND FindWindowByTitle(const TextList& include, const TextList& exclude, bool foregroundOnly,
-                       bool skipMinimised, bool caseSensitive);
+                       bool skipMinimised, bool caseSensitive, DWORD processId = 0);
 HWND FindChildWindowByTitle(HWND parent, const TextList& include, const TextList& exclude,
                             bool caseSensitive);
 HWND FindTitledWindow(const char* title, bool foregroundOnly, bool skipMinimised,
-                      bool caseSensitive);
+                      bool caseSensitive, DWORD processId = 0);
 HWND FindTitledChildWindow(HWND parent, const char* title, bool caseSensitive);

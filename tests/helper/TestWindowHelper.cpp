@@ -5,6 +5,7 @@
 //   kelvadi_test_window --title T [--class C] [--color RRGGBB]
 //                       [--rect X Y W H] [--seconds N] [--hidden] [--minimised]
 //                       [--bitmap FILE.bmp [--while-held]] [--child TITLE] [--log FILE]
+//                       [--second TITLE X Y W H] [--topmost]
 //
 // --rect is the outer window rectangle. --bitmap paints a BMP file at the
 // client area's top-left corner over the colour; with --while-held only
@@ -12,7 +13,13 @@
 // drop marks only while a tile is held. --child adds a child window
 // with that title. --log appends one line per mouse message the client area
 // receives, flushed at once: "<message> <x> <y> <key flags>" with client
-// coordinates, e.g. "LBUTTONDOWN 40 30 1".
+// coordinates, e.g. "LBUTTONDOWN 40 30 1"; one per button message on the
+// frame, with screen coordinates and the hit-test code, e.g.
+// "NCLBUTTONDOWN 310 205 2"; and one per key message,
+// "KEYDOWN <virtual key> 0 0" or "KEYUP <virtual key> 0 0". --second opens
+// a second plain top-level window of the same process (shown first, so the
+// main window stands above it), e.g. a game window beside its dialog.
+// --topmost keeps the main window above every window that is not topmost.
 //
 // The window closes on WM_CLOSE or after N seconds (default 30), so a test
 // that dies never leaves it behind.
@@ -50,8 +57,11 @@ void PaintPicture(HWND hwnd) {
 }
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  // The client area's messages only, not the frame's.
-  if (const char* name = MouseMessageName(msg); name && g_log && msg >= WM_MOUSEFIRST) {
+  if (const char* name = KeyMessageName(msg); name && g_log) {
+    std::fprintf(g_log, "%s %u 0 0\n", name, static_cast<unsigned>(wParam));
+    std::fflush(g_log);
+  }
+  if (const char* name = MouseMessageName(msg); name && g_log) {
     std::fprintf(g_log, "%s %d %d %u\n", name, static_cast<short>(LOWORD(lParam)),
                  static_cast<short>(HIWORD(lParam)), static_cast<unsigned>(wParam));
     std::fflush(g_log);
@@ -89,10 +99,11 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 int main(int argc, char** argv) {
   std::string title = "Kelvadi test window";
   std::string className = "KelvadiTestWindow";
-  std::string picture, child, log;
+  std::string picture, child, log, second;
+  int sx = 0, sy = 0, sw = 0, sh = 0;
   COLORREF color = RGB(255, 255, 255);
   int x = 200, y = 200, w = 300, h = 200, seconds = 30;
-  bool visible = true, minimised = false;
+  bool visible = true, minimised = false, topmost = false;
 
   for (int i = 1; i < argc; ++i) {
     const auto is = [&](const char* flag, int values) {
@@ -124,6 +135,14 @@ int main(int argc, char** argv) {
       child = argv[++i];
     } else if (is("--log", 1)) {
       log = argv[++i];
+    } else if (is("--topmost", 0)) {
+      topmost = true;
+    } else if (is("--second", 5)) {
+      second = argv[++i];
+      sx = std::atoi(argv[++i]);
+      sy = std::atoi(argv[++i]);
+      sw = std::atoi(argv[++i]);
+      sh = std::atoi(argv[++i]);
     } else {
       return 2;
     }
@@ -145,7 +164,14 @@ int main(int argc, char** argv) {
   wc.lpszClassName = className.c_str();
   if (!RegisterClassA(&wc)) return 3;
 
-  HWND hwnd = CreateWindowExA(0, className.c_str(), title.c_str(), WS_OVERLAPPEDWINDOW, x, y, w, h,
+  if (!second.empty()) {
+    HWND other = CreateWindowExA(0, className.c_str(), second.c_str(), WS_OVERLAPPEDWINDOW, sx, sy, sw,
+                                 sh, nullptr, nullptr, instance, nullptr);
+    if (!other) return 4;
+    ShowWindow(other, SW_SHOWNOACTIVATE);
+  }
+  HWND hwnd = CreateWindowExA(topmost ? WS_EX_TOPMOST : 0, className.c_str(), title.c_str(),
+                              WS_OVERLAPPEDWINDOW, x, y, w, h,
                               nullptr, nullptr, instance, nullptr);
   if (!hwnd) return 4;
   if (!child.empty())

@@ -128,6 +128,31 @@ TEST_F(InputOnWindow, ClickAtLandsOnTheClientPointWithTheChosenButton) {
   EXPECT_EQ(WaitForButtons(seen + 2).size(), seen + 2);
 }
 
+// A window over the point: the window clicked comes to the front and gets
+// the click; one that stays on top gets nothing, and neither does the window
+// over the point.
+TEST_F(InputOnWindow, AClickGoesOnlyToTheWindowItIsFor) {
+  const POINT point = AtClient(200, 150);
+  const POINT screen = WindowToScreen(window_, point);
+  for (const bool topmost : {false, true}) {
+    SCOPED_TRACE(topmost ? "always on top" : "plain");
+    TempFile coverLog(".log");
+    TestWindowProcess cover("--title \"Kelvadi cover\" --rect " + std::to_string(screen.x - 50) + " " +
+                            std::to_string(screen.y - 50) + " 100 100 --log \"" + coverLog.path() + "\"" +
+                            (topmost ? " --topmost" : ""));
+    ASSERT_NE(cover.Window(), nullptr);
+    SetForegroundWindow(cover.Window());
+    WaitPumping(100);
+    ASSERT_EQ(TopLevelWindowAt(screen), cover.Window());
+    const size_t before = WaitForButtons(0).size();
+    EXPECT_EQ(ClickAt(window_, point, BUTTON_PRIMARY, true, 0, 0), !topmost);
+    EXPECT_EQ(WaitForButtons(before + 2).size(), topmost ? before : before + 2);
+    WaitPumping(200);
+    for (const MouseLogLine& line : ReadMouseLog(coverLog.path()))
+      EXPECT_EQ(line.message, "MOUSEMOVE") << "a button on the window over the point";
+  }
+}
+
 TEST_F(InputOnWindow, ClickOnAnInvalidWindowSendsNothing) {
   EXPECT_FALSE(ClickAt(nullptr, AtClient(10, 10), BUTTON_PRIMARY, false, 0, 0));
   EXPECT_FALSE(ClickAtEx(reinterpret_cast<HWND>(0x1234), {0, 0}, BUTTON_PRIMARY, false, true, 0, 0));

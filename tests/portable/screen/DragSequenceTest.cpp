@@ -32,13 +32,25 @@ class DragRecorder : public DragActions {
   std::vector<DropCheck> small{{0, 0}}, large{{0, 0}};
   int userMovesAtWait = 0;  // 1 = the first pumped wait
   DragPoint userMove;
+  std::vector<DragPoint> covered;  // points where another window lies over the game
 
   void SetCursor(DragPoint p) override {
     cursor = p;
     events.push_back("move " + At(p));
   }
   DragPoint Cursor() override { return cursor; }
-  void SendButtons(std::uint32_t flags) override { events.push_back(ButtonEvent(flags)); }
+  bool PressButtons(std::uint32_t flags) override {
+    if (!PointerOnGame()) {
+      events.push_back("refused " + ButtonEvent(flags));
+      return false;
+    }
+    events.push_back(ButtonEvent(flags));
+    return true;
+  }
+  void ReleaseButtons(std::uint32_t flags) override { events.push_back(ButtonEvent(flags)); }
+  bool PointerOnGame() override {
+    return std::find(covered.begin(), covered.end(), cursor) == covered.end();
+  }
   void Sleep(unsigned ms) override { events.push_back("sleep " + std::to_string(ms)); }
   void WaitPumping(unsigned ms) override {
     events.push_back("wait " + std::to_string(ms));
@@ -173,6 +185,37 @@ TEST(DragTileSteps, PointerTakenByTheUserEndsTheLooksAndDropsWhereItIs) {
     EXPECT_EQ(r.Count("right down"), row.otherClicks);
     // The drag moves the pointer no more before the release.
     EXPECT_EQ(r.ReleasedAt(), "500,200");
+  }
+}
+
+// Another window over a point of the drag: nothing is pressed there, and a
+// tile is never dropped on it.
+TEST(DragTileSteps, CoveredPointsGetNoPressAndNoDrop) {
+  const struct {
+    const char* name;
+    std::vector<DragPoint> covered;
+    std::vector<DropCheck> small;
+    bool dropped;
+    long otherClicks, refused;
+    const char* releasedAt;  // "never": no press, no release
+  } rows[] = {
+      {"nothing covered", {}, {{30, 40}}, true, 0, 0, "630,140"},
+      {"the hand place", {{100, 600}}, {{30, 40}}, false, 0, 1, "never"},
+      {"the mark", {{630, 140}}, {{30, 40}}, false, 0, 0, "100,600"},
+      {"the drop target, where the other button clicks", {{500, 200}}, {{0, 0}}, false, 0, 6,
+       "100,600"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    DragRecorder r;
+    r.covered = row.covered;
+    r.small = row.small;
+    EXPECT_EQ(PerformDrag(r, Plan()), row.dropped);
+    EXPECT_EQ(r.Count("right down"), row.otherClicks);
+    EXPECT_EQ(r.Count("refused left down") + r.Count("refused right down"), row.refused);
+    EXPECT_EQ(r.ReleasedAt(), row.releasedAt);
+    EXPECT_EQ(r.Count("left up"), std::string(row.releasedAt) == "never" ? 0 : 1);
+    EXPECT_EQ(r.cursor, (DragPoint{900, 700})) << "the pointer put back";
   }
 }
 

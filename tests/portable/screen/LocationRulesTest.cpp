@@ -83,3 +83,49 @@ TEST(LeftThird, EndsJustBeforeATruncatedThirdOfTheWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZoomReset, KeysOnlyForAWindowTitledForTheGameOrThatHeldIt) {
+  const struct {
+    const char* title;
+    bool foundThere, mayGetKeys;
+  } rows[] = {
+      {"Super Dominoes - Pogo.com - Chromium", false, true},
+      {"super DOMINOES", false, true},
+      {"dominoe", false, false},
+      {"Visual Studio Code", false, false},
+      {"Visual Studio Code", true, true},
+      {"", false, false},
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(MayGetZoomKeys(r.title, r.foundThere), r.mayGetKeys) << r.title << " " << r.foundThere;
+}
+
+// A 1920 x 1200 screen: the anchor may come no nearer to an edge than the
+// extent of the places read and clicked around it.
+TEST(GameArea, OnTheScreenOnlyWhenEveryPlaceReadOrClickedIs) {
+  const ScreenRegion screen{0, 0, 1919, 1199};
+  const int left = -GAME_EXTENT.left, top = -GAME_EXTENT.top;
+  const int right = 1919 - GAME_EXTENT.right, bottom = 1199 - GAME_EXTENT.bottom;
+  const struct {
+    const char* name;
+    ImagePoint anchor;
+    bool onScreen;
+  } rows[] = {
+      {"in the middle", {960, 600}, true},
+      {"at the left limit", {left, 600}, true},
+      {"one past the left", {left - 1, 600}, false},
+      {"at the top limit", {960, top}, true},
+      {"one past the top", {960, top - 1}, false},
+      {"at the right limit", {right, 600}, true},
+      {"one past the right", {right + 1, 600}, false},
+      {"at the bottom limit", {960, bottom}, true},
+      {"one past the bottom", {960, bottom + 1}, false},
+  };
+  for (const auto& r : rows) EXPECT_EQ(GameAreaOnScreen(r.anchor, screen), r.onScreen) << r.name;
+  // A screen left of and above the primary one.
+  EXPECT_TRUE(GameAreaOnScreen({-1000 + left, -500 + top}, {-1000, -500, 1919, 1199}));
+}
+
+}  // namespace

@@ -21,11 +21,24 @@ class MoveRecorder : public MoveActions {
     events.push_back("wait " + std::to_string(ms));
     if (onWait) onWait(++waits_);
   }
-  void Drag(int slot, int dropTarget) override {
+  bool OnGame(const std::vector<MovePlace>& places) override {
+    std::string text = "on game?";
+    for (const MovePlace& p : places) text += (p.dropTarget ? " target " : " ") + std::to_string(p.index);
+    events.push_back(text);
+    return !coveredAtStart;
+  }
+  bool Drag(int slot, int dropTarget) override {
     events.push_back("drag " + std::to_string(slot) + " to " + std::to_string(dropTarget));
+    return slot != coveredPoint;
   }
   void AnswerDialog(int code) override { events.push_back("answer " + std::to_string(code)); }
-  void Click(int point) override { events.push_back("click " + std::to_string(point)); }
+  bool Click(int point) override {
+    events.push_back("click " + std::to_string(point));
+    return point != coveredPoint;
+  }
+
+  bool coveredAtStart = false;  // a place of the list is covered before it starts
+  int coveredPoint = -1;        // covered once the list is under way
 
  private:
   int waits_ = 0;
@@ -43,10 +56,14 @@ class MovePlaying : public testing::Test {
     ResetSettings();
     ResetPlayFlags();
   }
+  // The input and the waits, without the look at the places before them.
   Events Play(const MoveList& moves) {
     MoveRecorder r;
     PlayMoveList(moves, r);
-    return r.events;
+    Events played;
+    for (const std::string& e : r.events)
+      if (e.rfind("on game?", 0) != 0) played.push_back(e);
+    return played;
   }
 };
 
@@ -86,6 +103,39 @@ TEST_F(MovePlaying, EachKindOfListClicksDragsAndWaitsAsTheGameNeeds) {
   }
 }
 
+// Every place is looked at before the first input; a covered place keeps
+// the whole list back, and one covered under way ends it: not played.
+TEST_F(MovePlaying, AListIsPlayedOnlyWhileEveryPlaceItNeedsIsOnTheGame) {
+  const struct {
+    const char* name;
+    MoveList moves;
+    bool coveredAtStart;
+    int coveredPoint;
+    bool played;
+    Events events;
+  } rows[] = {
+      {"all on the game", {44, 6}, false, -1, true,
+       {"on game? 44 6 target 0", "click 44", "wait 1500", "wait 500", "drag 6 to 0", "wait 500"}},
+      {"covered before the start", {44, 6}, true, -1, false, {"on game? 44 6 target 0"}},
+      {"the end covered under way", {44, 6}, false, 44, false, {"on game? 44 6 target 0", "click 44"}},
+      {"the tile covered under way", {44, 6}, false, 6, false,
+       {"on game? 44 6 target 0", "click 44", "wait 1500", "wait 500", "drag 6 to 0"}},
+      {"a lead, then a play on an end", {8, 44, 6}, false, -1, true,
+       {"on game? 8 target 4 44 6 target 4", "wait 500", "drag 8 to 4", "wait 1500", "click 44",
+        "wait 1500", "wait 500", "drag 6 to 4", "wait 500"}},
+      {"a dialog answer aims at no place of the game", {62}, true, -1, true,
+       {"answer 62", "wait 500"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    MoveRecorder r;
+    r.coveredAtStart = row.coveredAtStart;
+    r.coveredPoint = row.coveredPoint;
+    EXPECT_EQ(PlayMoveList(row.moves, r), row.played);
+    EXPECT_EQ(r.events, row.events);
+  }
+}
+
 TEST_F(MovePlaying, PlayAgainWithoutTheSettingEndsTheList) {
   Settings.AlwaysPlayAgain = false;
   EXPECT_EQ(Play({52}), Events{});
@@ -104,7 +154,7 @@ TEST_F(MovePlaying, AutoPlayClearedDuringAWaitStopsBeforeTheNextCode) {
     if (wait == 1) g_PlayFlags.AutoPlay = false;
   };
   PlayMoveList({44, 6}, r);
-  EXPECT_EQ(r.events, (Events{"click 44", "wait 1500"}));
+  EXPECT_EQ(r.events, (Events{"on game? 44 6 target 0", "click 44", "wait 1500"}));
 }
 
 TEST_F(MovePlaying, SettingsAreReadWhenEachCodeIsPlayed) {
@@ -116,7 +166,8 @@ TEST_F(MovePlaying, SettingsAreReadWhenEachCodeIsPlayed) {
     }
   };
   PlayMoveList({49, 50, 52, 50}, r);
-  EXPECT_EQ(r.events, (Events{"click 49", "wait 1000", "wait 700", "click 50", "wait 700"}));
+  EXPECT_EQ(r.events,
+            (Events{"on game? 49 50 50", "click 49", "wait 1000", "wait 700", "click 50", "wait 700"}));
 }
 
 }  // namespace

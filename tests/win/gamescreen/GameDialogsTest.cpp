@@ -1,5 +1,6 @@
-// The game's dialogs as windows of another process: found by title in any
-// case, and answered by a click on the button picture the setting chooses.
+// The game's dialogs as windows of the game window's process: found by title
+// in any case, and answered by a click on the button picture the setting
+// chooses.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -45,32 +46,53 @@ std::string FlagText(const DialogFlags& f) {
   return {f.playAgain, f.waiting, f.joining, f.missing, f.warning, f.extend};
 }
 
+// The game window of the helper process: its second window, large enough to
+// be the game's window (the game area itself is not on it).
+const char* const kGameWindow = " --second \"Super Dominoes - Kelvadi\" 40 480 460 410";
+
+// Takes the helper's second window as the game window.
+void TakeGameWindow(GameScreen& game, const TestWindowProcess& helper) {
+  ResetScreenState();
+  game.FindGame();
+  DWORD process = 0;
+  GetWindowThreadProcessId(game.Window(), &process);
+  ASSERT_EQ(process, helper.processId()) << "the helper's window is the game window";
+}
+
 TEST_F(GameDialogs, EachDialogIsSeenByItsTitleInAnyCaseWhileVisible) {
+  const struct {
+    const char* title;
+    const char* flags;
+  } rows[] = {{"Pogo - play again? - Kelvadi", "X....."}, {"Kelvadi WAITING FOR PLAYER", ".X...."},
+              {"joining player (Kelvadi)", "..X..."},     {"Kelvadi Missing Player", "...X.."},
+              {"Kelvadi warning!", "....X."},             {"Kelvadi: extend turn time now", ".....X"},
+              {"Kelvadi notes", "......"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.title);
+    TestWindowProcess dialog(std::string("--title \"") + row.title + "\" --rect 600 200 220 90" +
+                             kGameWindow);
+    ASSERT_NE(dialog.Window(), nullptr);
+    GameScreen game;
+    TakeGameWindow(game, dialog);
+    EXPECT_EQ(FlagText(ReadFlags(game)), row.flags);
+  }
+  // Without a game window there is no game dialog.
+  TestWindowProcess alone("--title \"Joining Player\" --rect 600 200 220 90");
+  ASSERT_NE(alone.Window(), nullptr);
   GameScreen game;
   EXPECT_EQ(FlagText(ReadFlags(game)), "......");
-
-  const char* titles[] = {"Pogo - play again? - Kelvadi", "Kelvadi WAITING FOR PLAYER",
-                          "joining player (Kelvadi)", "Kelvadi Missing Player",
-                          "Kelvadi warning!", "Kelvadi: extend turn time now"};
-  std::vector<std::unique_ptr<TestWindowProcess>> dialogs;
-  int y = 200;
-  for (const char* title : titles) {
-    dialogs.push_back(std::make_unique<TestWindowProcess>(
-        std::string("--title \"") + title + "\" --rect 600 " + std::to_string(y) + " 220 90"));
-    y += 40;
-  }
-  for (auto& d : dialogs) ASSERT_NE(d->Window(), nullptr);
-  EXPECT_EQ(FlagText(ReadFlags(game)), "XXXXXX");
 }
 
 TEST_F(GameDialogs, HiddenAndMinimisedDialogsAreNotSeen) {
-  TestWindowProcess hidden("--title \"Joining Player\" --rect 600 200 220 90 --hidden");
-  TestWindowProcess minimised("--title \"Missing Player\" --rect 600 260 220 90 --minimised");
-  ASSERT_NE(hidden.Window(false), nullptr);
-  ASSERT_NE(minimised.Window(), nullptr);
-  GameScreen game;
-  EXPECT_EQ(game.IsJoiningPlayer(), '.');
-  EXPECT_EQ(game.IsMissingPlayer(), '.');
+  for (const char* state : {" --hidden", " --minimised"}) {
+    SCOPED_TRACE(state);
+    TestWindowProcess dialog(std::string("--title \"Joining Player\" --rect 600 200 220 90") + state +
+                             kGameWindow);
+    ASSERT_NE(dialog.Window(), nullptr);  // the game window shows first
+    GameScreen game;
+    TakeGameWindow(game, dialog);
+    EXPECT_EQ(game.IsJoiningPlayer(), '.');
+  }
 }
 
 // A dialog showing the button to click and another answer picture beside it.
@@ -129,7 +151,7 @@ TEST_F(GameDialogs, AnswerClicksOnlyTheButtonTheSettingChooses) {
     TempFile bmp(".bmp"), log(".log");
     WriteBmpFile(bmp.path(), face);
     TestWindowProcess dialog(std::string("--title \"") + row.title + "\" --rect 520 300 260 130 --bitmap \"" +
-                             bmp.path() + "\" --log \"" + log.path() + "\"");
+                             bmp.path() + "\" --log \"" + log.path() + "\"" + kGameWindow);
     const HWND window = dialog.Window();
     ASSERT_NE(window, nullptr);
     SetCursorPos(1000, 900);  // off the dialog
@@ -137,6 +159,7 @@ TEST_F(GameDialogs, AnswerClicksOnlyTheButtonTheSettingChooses) {
 
     row.choose();
     GameScreen game;
+    TakeGameWindow(game, dialog);
     (game.*row.answer)();
 
     std::vector<MouseLogLine> buttons;

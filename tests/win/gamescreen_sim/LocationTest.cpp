@@ -14,8 +14,10 @@ namespace {
 
 class Location : public SimulatedGame {
  protected:
-  // A scene with the anchor at (x, y) of the window.
+  // A scene with the anchor at (x, y) of the window; the window stands where
+  // every place read around an anchor in any of its parts lies on the screen.
   void ShowAt(int x, int y, const std::string& scene = "") {
+    ASSERT_TRUE(Send("window 300 240 1024 768"));
     ASSERT_TRUE(Send("position text " + scene));
     ASSERT_TRUE(Send("place " + std::to_string(x) + " " + std::to_string(y)));
     Settle();

@@ -44,16 +44,6 @@ class MovePlaying : public SimulatedGame {
     return {};
   }
 
-  std::vector<SimEvent> Log() { return ParseSimLog(Sim().Log()); }
-  // The log once it holds an event of that kind (or after the timeout).
-  std::vector<SimEvent> LogWith(const std::string& kind, DWORD timeoutMs = 3000) {
-    std::vector<SimEvent> log;
-    for (const DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs; WaitPumping(30)) {
-      log = Log();
-      if (!EventsOf(log, kind).empty()) break;
-    }
-    return log;
-  }
 
   static bool Near(long x, long y, POINT p) {
     return std::labs(x - p.x) <= 1 && std::labs(y - p.y) <= 1;

@@ -16,6 +16,7 @@
 #include "screen/BitmapPrimitives.h"
 #include "screen/CxImage.h"
 #include "screen/ScreenState.h"
+#include "tools/readcheck/SimLog.h"
 
 class SimulatedGame : public testing::Test {
  protected:
@@ -56,6 +57,18 @@ class SimulatedGame : public testing::Test {
   }
   GameSim& Sim() { return *sim_; }
   GameSim::Truth Truth() { return sim_->GetTruth(); }
+
+  // The simulator's input log as events.
+  std::vector<SimEvent> Log() { return ParseSimLog(Sim().Log()); }
+  // The log once it holds an event of that kind (or after the timeout).
+  std::vector<SimEvent> LogWith(const std::string& kind, DWORD timeoutMs = 3000) {
+    std::vector<SimEvent> log;
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs; WaitPumping(30)) {
+      log = Log();
+      if (!EventsOf(log, kind).empty()) break;
+    }
+    return log;
+  }
 
   // Waits until the simulator says the screen shows what it was told to
   // show, so that what a test reads is that.

@@ -1,0 +1,410 @@
+// Synthesised input reaches the simulated game and nothing else: windows over
+// the places a move aims at (the program's own included), windows of other
+// programs titled like the game's dialogs, a browser window without the game,
+// and the game partly past the screen's edges.
+#include "tests/win/gamescreen_sim/SimulatedGame.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "screen/LocationRules.h"
+#include "screen/WindowDiscovery.h"
+#include "tests/win/PumpUntil.h"
+#include "tests/win/TestWindowProcess.h"
+#include "tests/win/WinTestFiles.h"
+#include "tools/game/EnginePlayer.h"
+#include "tools/readcheck/SimLog.h"
+
+namespace {
+
+// A window of this process, as the program's own window is, counting the
+// mouse buttons it receives.
+class OwnWindow {
+ public:
+  OwnWindow(const RECT& r, bool topmost) {
+    static const ATOM kClass = [] {
+      WNDCLASSA wc{};
+      wc.lpfnWndProc = Proc;
+      wc.hInstance = GetModuleHandleA(nullptr);
+      wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+      wc.lpszClassName = "KelvadiOwnCover";
+      return RegisterClassA(&wc);
+    }();
+    window_ = CreateWindowExA(topmost ? WS_EX_TOPMOST : 0, MAKEINTATOM(kClass), "Kelvadi own",
+                              WS_POPUP | WS_VISIBLE, r.left, r.top, r.right - r.left,
+                              r.bottom - r.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    WaitPumping(100);
+  }
+  ~OwnWindow() { DestroyWindow(window_); }
+  OwnWindow(const OwnWindow&) = delete;
+  OwnWindow& operator=(const OwnWindow&) = delete;
+
+  HWND Window() const { return window_; }
+  // In front, holding the mouse as a button of the program's window does for
+  // its hover look while the pointer rests on it.
+  void HoldMouse() {
+    SetForegroundWindow(window_);
+    WaitPumping(100);
+    SetCapture(window_);
+  }
+  int Buttons() {
+    WaitPumping(100);  // what the system queued for it arrives
+    return buttons_;
+  }
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg >= WM_LBUTTONDOWN && msg <= WM_MBUTTONDBLCLK) {
+      if (auto* self = reinterpret_cast<OwnWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA)))
+        ++self->buttons_;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+  }
+  HWND window_ = nullptr;
+  int buttons_ = 0;
+};
+
+// A window of another program over a screen rectangle, logging what it receives.
+class OtherWindow {
+ public:
+  OtherWindow(const RECT& r, bool topmost, const std::string& extra = "")
+      : process_("--title \"Kelvadi cover\" --color 884422 --rect " + std::to_string(r.left) + " " +
+                 std::to_string(r.top) + " " + std::to_string(r.right - r.left) + " " +
+                 std::to_string(r.bottom - r.top) + " --log \"" + log_.path() + "\"" +
+                 (topmost ? " --topmost" : "") + extra) {}
+  HWND Window() const { return process_.Window(); }
+  // The button and key messages it logged once `ms` have passed.
+  std::vector<std::string> Received(DWORD ms = 300) const {
+    WaitPumping(ms);
+    std::vector<std::string> got;
+    for (const MouseLogLine& l : ReadMouseLog(log_.path()))
+      if (l.message != "MOUSEMOVE") got.push_back(l.message + " " + std::to_string(l.x));
+    return got;
+  }
+  void End() { process_.End(); }
+
+ private:
+  TempFile log_{".log"};
+  TestWindowProcess process_;
+};
+
+RECT Around(POINT p, int halfWidth, int halfHeight) {
+  return {p.x - halfWidth, p.y - halfHeight, p.x + halfWidth, p.y + halfHeight};
+}
+
+class InputGuard : public SimulatedGame {
+ protected:
+  void SetUp() override {
+    SimulatedGame::SetUp();
+    Settings.PlaySpeed = 1;
+    g_PlayFlags.AutoPlay = true;
+  }
+  POINT OnScreen(POINT windowPoint) const { return WindowToScreen(window_, windowPoint); }
+
+  GameScreen game_;
+};
+
+// The opponent's lead lies beside the empty board at place 38; the tile in
+// slot 0 fits it: the move is {38, 0}, a click on point 38 and a drag.
+const std::string kLoneAt38 =
+    "position text hand=" + SceneHand({"45", "11"}) + " side=..34.. centre=210 turn=1 counts=6,0";
+
+TEST_F(InputGuard, APlayAt38UnderAnotherWindowReachesOnlyTheGame) {
+  // The game comes over the program's own window; a window always on top
+  // stays over the game; whether another program's window in front may be
+  // pushed back the system decides (it may keep the one the user works in).
+  enum class Raise { Yes, No, SystemDecides };
+  const struct {
+    const char* name;
+    bool own, topmost;
+    Raise raise;
+  } rows[] = {
+      {"the program's own window", true, false, Raise::Yes},
+      {"the program's own window, always on top", true, true, Raise::No},
+      {"another program's window", false, false, Raise::SystemDecides},
+      {"another program's window, always on top", false, true, Raise::No},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(Send(kLoneAt38));
+    ASSERT_TRUE(Send("raise"));
+    Settle();
+    ResetScreenState();
+    ASSERT_GT(Locate(game_), 0);
+    ASSERT_EQ(game_.ReadScreen().substr(POS_SIDE_TILE_UPPER, 2), "34");
+    ASSERT_TRUE(Send("log clear"));
+    const RECT cover = Around(OnScreen(game_.Point(POS_SIDE_TILE_UPPER)), 60, 30);
+    std::unique_ptr<OwnWindow> own;
+    std::unique_ptr<OtherWindow> other;
+    if (row.own) {
+      own = std::make_unique<OwnWindow>(cover, row.topmost);
+    } else {
+      other = std::make_unique<OtherWindow>(cover, row.topmost);
+      ASSERT_NE(other->Window(), nullptr);
+      SetForegroundWindow(other->Window());
+    }
+    const auto coverButtons = [&] { return own ? own->Buttons() : static_cast<int>(other->Received().size()); };
+
+    // Chosen from a capture that showed the other window: nothing is
+    // played, and the game is brought forward where it can be.
+    ASSERT_TRUE(game_.PlayMoves({POS_SIDE_TILE_UPPER, 0}));
+    EXPECT_FALSE(game_.MovesPlayed());
+    EXPECT_EQ(coverButtons(), 0);
+    EXPECT_TRUE(EventsOf(Log(), "click").empty());
+    // The next step plays it on the game once the game has come forward;
+    // while the other window stays over it, still nothing.
+    const bool raised = PumpUntil([&] { return !game_.IsCovered(); }, 2000);
+    if (row.raise != Raise::SystemDecides) {
+      EXPECT_EQ(raised, row.raise == Raise::Yes);
+    }
+    game_.ReadScreen();
+    ASSERT_TRUE(game_.PlayMoves({POS_SIDE_TILE_UPPER, 0}));
+    EXPECT_EQ(game_.MovesPlayed(), raised);
+    EXPECT_EQ(coverButtons(), 0) << "no click on the window over point 38";
+    if (!raised) {
+      const std::vector<SimEvent> log = Log();
+      EXPECT_TRUE(EventsOf(log, "click").empty());
+      EXPECT_TRUE(EventsOf(log, "drag").empty());
+    } else {
+      const std::vector<SimEvent> plays = EventsOf(LogWith("play"), "play");
+      ASSERT_EQ(plays.size(), 1u);
+      EXPECT_TRUE(plays[0].Has("accepted")) << plays[0].line;
+    }
+  }
+}
+
+std::function<void()> g_arrive;
+void CALLBACK Arrive(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  g_arrive();
+}
+
+// A window comes over the game's point while the list is under way: the
+// input aimed at it is not sent, and the list ends there.
+TEST_F(InputGuard, AWindowArrivingDuringTheListGetsNoInput) {
+  ASSERT_TRUE(Send(kLoneAt38));
+  Settle();
+  ASSERT_GT(Locate(game_), 0);
+  ASSERT_EQ(game_.ReadScreen().substr(POS_SIDE_TILE_UPPER, 2), "34");
+  ASSERT_TRUE(Send("log clear"));
+  // During the pause after the click, an always-on-top window covers the hand.
+  const RECT cover = Around(OnScreen(game_.Point(0)), 60, 30);
+  std::unique_ptr<OtherWindow> other;
+  g_arrive = [&] {
+    other = std::make_unique<OtherWindow>(cover, true);
+    other->Window();  // shown before the drag begins
+  };
+  ASSERT_NE(SetTimer(nullptr, 0, 200, Arrive), 0u);
+  ASSERT_TRUE(game_.PlayMoves({POS_SIDE_TILE_UPPER, 0}));
+  EXPECT_FALSE(game_.MovesPlayed());
+  ASSERT_TRUE(other);
+  EXPECT_TRUE(other->Received().empty());
+  const std::vector<SimEvent> log = Log();
+  EXPECT_EQ(EventsOf(log, "select").size(), 1u) << "the click before it came";
+  EXPECT_TRUE(EventsOf(log, "drag").empty());
+  EXPECT_TRUE(EventsOf(log, "play").empty());
+}
+
+// The game lost (its area moved where the search cannot follow it), then
+// its window moved and the game found again, while the program's own window
+// is in front holding the mouse for a button's hover look, as after a click
+// on it: the first move is played on the game, its click not taken by the
+// program's window, and no play is rejected.
+TEST_F(InputGuard, TheFirstMoveAfterTheGameCameBackIsPlayedOnTheGame) {
+  ASSERT_TRUE(Send("position text hand=" + SceneHand({"65", "43"}) + " ends=3.4. colors=Y.Y. turn=1 counts=7,7"));
+  Settle();
+  ASSERT_GT(Locate(game_), 0);
+  const POINT anchor = game_.Anchor();
+  ASSERT_TRUE(Send("place 300 200"));
+  Settle();
+  EXPECT_FALSE(game_.FindGame());
+  ASSERT_TRUE(Send("window 60 40 1024 768"));
+  ASSERT_TRUE(Send("place " + std::to_string(anchor.x) + " " + std::to_string(anchor.y)));
+  Settle();
+  ASSERT_GT(Locate(game_), 0);
+  ASSERT_EQ(game_.ReadScreen().substr(POS_END_LEFT, 4), "3.4.");
+  ASSERT_TRUE(Send("log clear"));
+
+  OwnWindow own({1300, 900, 1500, 1000}, false);
+  own.HoldMouse();
+  ASSERT_EQ(GetCapture(), own.Window());
+  ASSERT_TRUE(game_.PlayMoves({POS_END_RIGHT, 2}));
+  EXPECT_TRUE(game_.MovesPlayed());
+  const std::vector<SimEvent> log = LogWith("play");
+  const std::vector<SimEvent> plays = EventsOf(log, "play");
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_TRUE(plays[0].Has("accepted")) << plays[0].line;
+  EXPECT_EQ(EventsOf(log, "select").size(), 1u);
+  EXPECT_EQ(own.Buttons(), 0) << "the click went to the program's own window";
+  ReleaseCapture();
+}
+
+// Windows come over the ends and over the hand, again and again, while a
+// whole game is played as the play loop plays it: they get no input, and the
+// game ends with every play accepted.
+TEST_F(InputGuard, CoveringWindowsOverTheEndsAndTheHandGetNoInputAndTheGameEnds) {
+  ASSERT_TRUE(Send("game new 5 delay=0 target=60"));
+  Settle();
+  ASSERT_GT(Locate(game_), 0);
+  // Over the ends, the button that shows them (43) and the mark that says
+  // whether they show, so that the ends read as hidden; and over the hand.
+  const POINT a = OnScreen(game_.Anchor());
+  const RECT endsArea{a.x - 180, a.y - 440, a.x + 30, a.y - 290}, handArea{a.x - 370, a.y + 8, a.x, a.y + 52};
+  std::unique_ptr<OtherWindow> overEnds, overHand;
+  std::vector<std::string> received;
+  const auto takeCovers = [&] {
+    for (auto* cover : {&overEnds, &overHand})
+      if (*cover) {
+        for (const std::string& r : (*cover)->Received(0)) received.push_back(r);
+        cover->reset();
+      }
+  };
+  game::EnginePlayer memory;
+  Engine engine;
+  bool over = false;
+  int steps = 0, arrivals = 0;
+  for (const DWORD start = GetTickCount(); !over && GetTickCount() - start < 300000; ++steps) {
+    // Every fourth step the windows come (back) over the game, for the
+    // first forty steps.
+    if (steps < 40 && steps % 4 == 0) {
+      takeCovers();
+      overEnds = std::make_unique<OtherWindow>(endsArea, false);
+      overHand = std::make_unique<OtherWindow>(handArea, false);
+      ASSERT_NE(overEnds->Window(), nullptr);
+      ASSERT_NE(overHand->Window(), nullptr);
+      SetForegroundWindow(overHand->Window());
+      ++arrivals;
+    }
+    if (steps == 40) takeCovers();
+    const GameReading reading = ReadGame(game_);
+    if (reading.screen.size() != SCREENSTRING_LENGTH) {
+      WaitPumping(100);
+      continue;
+    }
+    memory.Observe(reading.screen);
+    over = reading.screen[POS_GAME_OVER] == 'X';
+    g_PlayFlags.AutoPlay = true;
+    const EngineState before = g_EngineState;
+    const MoveList moves =
+        engine.GetBestMove(reading.screen, reading.opponentCount, reading.boardCount);
+    if (!over && !moves.empty()) {
+      game_.PlayMoves(moves);
+      if (!game_.MovesPlayed()) {  // the move is not taken as made, as in the play loop
+        g_EngineState.LastMoveTarget = before.LastMoveTarget;
+        g_EngineState.LastMoveSlot = before.LastMoveSlot;
+        g_EngineState.PassedPips = before.PassedPips;
+      }
+    } else {
+      WaitPumping(100);
+    }
+  }
+  takeCovers();
+  ASSERT_TRUE(over) << "no game ended within five minutes";
+  EXPECT_GE(arrivals, 3) << "the windows came over the game during it";
+  EXPECT_TRUE(received.empty()) << received.front();
+  const std::map<std::string, std::string> figures = Sim().Figures();
+  EXPECT_EQ(figures.at("games"), "1");
+  EXPECT_EQ(figures.at("rejected"), "0");
+  EXPECT_EQ(figures.at("outside"), "0");
+}
+
+// Another program's windows titled with each dialog's name are not the
+// game's dialogs: not read, not answered, and given no input.
+TEST_F(InputGuard, AnotherProgramsWindowTitledLikeADialogIsNotTheGames) {
+  const struct {
+    int code;
+    const char* title;
+  } rows[] = {
+      {POS_PLAY_AGAIN, "notes - Play Again?.txt"},
+      {POS_WAITING_FOR_PLAYER, "notes - Waiting for Player.txt"},
+      {POS_JOINING_PLAYER, "notes - joining player.txt"},
+      {POS_MISSING_PLAYER, "notes - Missing Player.txt"},
+      {POS_WARNING, "notes - Warning! read me.txt"},
+      {POS_EXTEND_TURN_TIME, "notes - Extend Turn Time.txt"},
+  };
+  ASSERT_TRUE(Send("position text hand=" + SceneHand({"65", "43"}) + " ends=3.4. turn=0 counts=7,7"));
+  Settle();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.title);
+    OtherWindow notes({1200, 100, 1500, 300}, false,
+                      std::string(" --second \"") + row.title + "\" 1200 400 300 200");
+    ASSERT_NE(notes.Window(), nullptr);
+    ResetScreenState();
+    ASSERT_TRUE(Send("raise"));
+    ASSERT_GT(Locate(game_), 0);
+    const std::string screen = game_.ReadScreen();
+    EXPECT_EQ(screen[row.code], '.');
+    ASSERT_TRUE(Send("log clear"));
+    ASSERT_TRUE(game_.PlayMoves({row.code}));
+    EXPECT_TRUE(notes.Received().empty());
+    EXPECT_NE(GetForegroundWindow(), FindTitledWindow(row.title, false, true, false));
+  }
+}
+
+// A browser window without the game stays in front for five seconds: the
+// zoom reset is due, but it gets no key.
+TEST_F(InputGuard, ABrowserWindowWithoutTheGameGetsNoKey) {
+  OtherWindow editor({200, 150, 900, 750}, false, " --class Chrome_WidgetWin_1");
+  ASSERT_NE(editor.Window(), nullptr);
+  SetForegroundWindow(editor.Window());
+  ResetScreenState();
+  GameScreen game;
+  bool due = false;
+  for (const DWORD start = GetTickCount(); GetTickCount() - start < 5000; WaitPumping(50)) {
+    EXPECT_FALSE(game.FindGame());
+    due = due || ScreenState.ZoomResetPending;
+  }
+  EXPECT_TRUE(due);
+  EXPECT_FALSE(ScreenState.ZoomResetPending) << "the reset was due and passed";
+  EXPECT_EQ(GetForegroundWindow(), editor.Window());
+  EXPECT_TRUE(editor.Received().empty()) << editor.Received().front();
+}
+
+// The game window partly past each edge of the screen: the game is not
+// found, nothing is read and nothing is clicked.
+TEST_F(InputGuard, AGameAreaPartlyPastTheScreensEdgeIsNotFound) {
+  const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  ASSERT_TRUE(Send("position text hand=" + SceneHand({"65", "43"}) +
+                   " cross=U ends=3.4. buttons=49,50,56,61 turn=0 counts=7,7 decoy=nodark"));
+  Settle();
+  ASSERT_GT(Locate(game_), 0);
+  const POINT anchor = game_.Anchor();  // window-relative, the same wherever the window goes
+  // Where the window's corner puts the extent's edge `past` pixels beyond
+  // the screen's edge.
+  const auto left = [&](int past) { return -past - anchor.x - GAME_EXTENT.left; };
+  const auto top = [&](int past) { return -past - anchor.y - GAME_EXTENT.top; };
+  const auto right = [&](int past) { return width - 1 + past - anchor.x - GAME_EXTENT.right; };
+  const auto bottom = [&](int past) { return height - 1 + past - anchor.y - GAME_EXTENT.bottom; };
+  const struct {
+    const char* edge;
+    int x, y;  // the window's top-left corner
+  } rows[] = {
+      {"1 past the left", left(1), 40},     {"150 past the left", left(150), 40},
+      {"1 past the top", 40, top(1)},       {"150 past the top", 40, top(150)},
+      {"1 past the right", right(1), 40},   {"304 past the right", right(304), 40},
+      {"1 past the bottom", 40, bottom(1)}, {"100 past the bottom", 40, bottom(100)},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.edge);
+    ASSERT_TRUE(Send("window " + std::to_string(row.x) + " " + std::to_string(row.y) + " 1024 768"));
+    ASSERT_TRUE(Send("raise"));
+    Settle();
+    ResetScreenState();
+    GameScreen game;
+    EXPECT_EQ(Locate(game), 0);
+    EXPECT_EQ(game.ReadScreen(), BlankScreenString);
+    ASSERT_TRUE(Send("log clear"));
+    for (const int code : {POS_GAME_BUTTON_A, POS_ENDS_VIEW, POS_HAND}) game.PlayMoves({code});
+    WaitPumping(300);
+    const std::vector<SimEvent> log = Log();
+    EXPECT_TRUE(EventsOf(log, "click").empty());
+    EXPECT_TRUE(EventsOf(log, "drag").empty());
+  }
+}
+
+}  // namespace
