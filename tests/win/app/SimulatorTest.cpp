@@ -4,12 +4,14 @@
 // First: the simulator's client brings winsock2.h before windows.h.
 #include "tests/win/app/SimulatorDialog.h"
 
+#include <memory>
 #include <string>
 
 #include "app/BoardDrawing.h"
 #include "app/PlayTimers.h"
 #include "app/Statistics.h"
 #include "screen/InputMath.h"
+#include "tests/win/TestWindowProcess.h"
 #include "tools/readcheck/SimLog.h"
 
 namespace {
@@ -112,6 +114,30 @@ TEST_F(SimulatorTest, AGameOverCountsOneGameItsWinAndItsTokensOnce) {
     WaitPumping(1200);
     Send("set gameover=1");
     EXPECT_TRUE(PumpUntil([&] { return counted("Games: 2", "Wins: 1", "Tokens: 55"); }))
+        << d.Text(2) << " " << d.Text(3) << " " << d.Text(4);
+  });
+}
+
+TEST_F(SimulatorTest, AGameOverUnderAnotherProgramsWindowIsCountedOnceItShows) {
+  Send("position text gameover=1 win=1 tokens=35");
+  // Another program's window over the panel's win mark and tokens; the game's
+  // anchor and its game-over mark stay in sight.
+  RECT game{};
+  ::GetWindowRect(sim_->Window(), &game);
+  const POINT anchor{game.left + 560, game.top + 470};
+  auto cover = std::make_unique<TestWindowProcess>(
+      "--title \"Kelvadi cover\" --color 884422 --topmost --rect " + std::to_string(anchor.x - 235) + " " +
+      std::to_string(anchor.y - 300) + " 115 150");
+  Run([&](MainDialogHarness& d) {
+    const auto counted = [&](const char* games, const char* wins, const char* tokens) {
+      return d.Text(2) == games && d.Text(3) == wins && d.Text(4) == tokens;
+    };
+    // Several watch ticks read the game over while the window is there.
+    WaitPumping(2000);
+    EXPECT_TRUE(counted("Games: 0", "Wins: 0", "Tokens: 0"))
+        << "counted under the window: " << d.Text(2) << " " << d.Text(3) << " " << d.Text(4);
+    cover.reset();
+    EXPECT_TRUE(PumpUntil([&] { return counted("Games: 1", "Wins: 1", "Tokens: 35"); }))
         << d.Text(2) << " " << d.Text(3) << " " << d.Text(4);
   });
 }
