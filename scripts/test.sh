@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every tree, runs the native tests, the
 # Windows tests of both Windows trees under Wine on a virtual X display, and
-# one whole game of the shipped program against the simulated game.
+# one whole game of the shipped program against the simulated game, alone and
+# among other programs' windows.
 # The 32-bit tree needs a kernel that runs 32-bit code (scripts/ia32-check.sh
 # asks; KELVADI_IA32=off answers no): where it does not, its tests are skipped,
 # the game is played by the 64-bit build, and the summary's last line says so.
@@ -44,6 +45,10 @@ done
 # started by a click on AutoPlay (scripts/play.sh).
 stage "end to end: Kelvadi.exe ($game_tree) plays one game" \
   env KELVADI_PLAY_TREE=$game_tree "$root/scripts/play.sh" 1
+# The same with other programs' windows coming and going over and beside the
+# game: no click, release or key may reach any window but the game.
+stage "end to end: Kelvadi.exe ($game_tree) plays one game among other windows" \
+  env KELVADI_PLAY_TREE=$game_tree KELVADI_PLAY_INTRUDERS=1 "$root/scripts/play.sh" 1
 
 echo
 echo "== summary"
