@@ -55,9 +55,9 @@ bool GameScreen::IsForeground() const { return IsFound() && GetForegroundWindow(
 bool GameScreen::IsCovered() const {
   RECT outer{};
   if (!IsFound() || !GetWindowRect(window_, &outer)) return false;
-  const int x = outer.left + anchorX_, y = outer.top + anchorY_;
-  const RECT area{x + GAME_EXTENT.left, y + GAME_EXTENT.top, x + GAME_EXTENT.right + 1,
-                  y + GAME_EXTENT.bottom + 1};
+  const ScreenRegion extent =
+      GameArea({static_cast<int>(outer.left) + anchorX_, static_cast<int>(outer.top) + anchorY_});
+  const RECT area{extent.left, extent.top, extent.right + 1, extent.bottom + 1};
   DWORD gameProcess = 0;
   GetWindowThreadProcessId(window_, &gameProcess);
   // The windows above the game, nearest first; the game's own dialogs are

@@ -45,8 +45,13 @@ bool ZoomResetDue(bool pending, bool foreground, std::uint32_t now, std::uint32_
 
 bool InLeftThird(int x, int width) { return x < width / 3; }
 
+ScreenRegion GameArea(ImagePoint anchor) {
+  return {anchor.x + GAME_EXTENT.left, anchor.y + GAME_EXTENT.top, anchor.x + GAME_EXTENT.right,
+          anchor.y + GAME_EXTENT.bottom};
+}
+
 bool GameAreaOnScreen(ImagePoint anchorOnScreen, const ScreenRegion& screen) {
-  const int x = anchorOnScreen.x, y = anchorOnScreen.y;
-  return x + GAME_EXTENT.left >= screen.left && y + GAME_EXTENT.top >= screen.top &&
-         x + GAME_EXTENT.right <= screen.right && y + GAME_EXTENT.bottom <= screen.bottom;
+  const ScreenRegion area = GameArea(anchorOnScreen);
+  return area.left >= screen.left && area.top >= screen.top && area.right <= screen.right &&
+         area.bottom <= screen.bottom;
 }

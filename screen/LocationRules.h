@@ -46,6 +46,8 @@ bool InLeftThird(int x, int width);
 // checked 28 below).
 inline constexpr ScreenRegion GAME_EXTENT{-533, -427, 216 + 140, 86 + 28};
 
+// That extent around an anchor at this point, inclusive.
+ScreenRegion GameArea(ImagePoint anchor);
 // Whether that extent around an anchor at this screen point lies wholly on
 // the screen (the virtual screen's rectangle, inclusive): beyond the
 // screen a capture holds no picture of the game, only black.
