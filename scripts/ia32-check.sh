@@ -4,7 +4,12 @@
 # some kernels do not ("IA-32 emulation off"). Asks the kernel directly with a
 # tiny probe (scripts/ia32-probe.c, built into the build tree) before anything
 # is made for the 32-bit tests.
-# Prints one line with the answer and the reason; exit 0 yes, 1 no.
+# Prints one line with the answer and the reason, and exits with it:
+#   0  runs here
+#   1  does not run here
+#   2  could not ask (the probe could not be built or run, or did not know);
+#      never taken for "does not run", since that would skip the 32-bit tests
+#      of a machine that may run them
 # KELVADI_IA32=off answers no without asking, so the other path can be tried
 # on a machine that runs 32-bit code.
 set -uo pipefail
@@ -12,24 +17,32 @@ scripts=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath -m "${KELVADI_BUILD_DIR:-$scripts/../build}")
 
 say() { echo "ia32: 32-bit Windows code $1"; }
+could_not_ask() { echo "ia32: could not ask whether 32-bit Windows code runs here: $1"; exit 2; }
 
 if [ "${KELVADI_IA32:-}" = off ]; then
   say "does not run here: KELVADI_IA32=off says so"
   exit 1
 fi
 probe=$build/ia32-probe
-if [ ! -x "$probe" ] || [ "$scripts/ia32-probe.c" -nt "$probe" ]; then
-  mkdir -p "$build"
-  if ! cc -O2 -o "$probe" "$scripts/ia32-probe.c" 2>"$build/ia32-probe.log"; then
-    say "does not run here: its probe could not be built (see $build/ia32-probe.log)"
-    exit 1
+# Built anew when the probe or this script (its flags) changes.
+if [ ! -x "$probe" ] || [ "$scripts/ia32-probe.c" -nt "$probe" ] || [ "$0" -nt "$probe" ]; then
+  mkdir -p "$build" || could_not_ask "the build tree $build could not be made"
+  # No control-flow protection: with shadow stacks on, the far jump into the
+  # 32-bit code segment would fault on a machine that runs 32-bit code.
+  if ! cc -O2 -fcf-protection=none -o "$probe" "$scripts/ia32-probe.c" 2>"$build/ia32-probe.log"; then
+    rm -f "$probe"
+    could_not_ask "its probe could not be built (see $build/ia32-probe.log)"
   fi
 fi
-answer=$("$probe")
+answer=$("$probe" 2>&1)
 status=$?
-if [ "$status" = 0 ]; then
-  say "runs here: ${answer#yes: }"
-  exit 0
-fi
-say "does not run here: ${answer#*: }"
-exit 1
+case "$status:$answer" in
+  0:yes:*) say "runs here: ${answer#yes: }"; exit 0 ;;
+  1:no:*) say "does not run here: ${answer#no: }"; exit 1 ;;
+  2:unknown:*) could_not_ask "${answer#unknown: }" ;;
+esac
+case "$status" in
+  126 | 127) could_not_ask "its probe $probe could not be run (${answer:-no output})" ;;
+  129 | 1[3-9][0-9]) could_not_ask "its probe $probe ended by SIG$(kill -l $((status - 128))) (${answer:-no output})" ;;
+esac
+could_not_ask "its probe $probe answered neither yes nor no (exit $status: ${answer:-no output})"

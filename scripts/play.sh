@@ -32,15 +32,24 @@ if ! [[ "$games" =~ ^[1-9][0-9]*$ ]]; then
   echo "usage: scripts/play.sh GAMES (a number of games, 1 or more)" >&2
   exit 2
 fi
+source "$scripts/wine-session.sh"
 if [ -z "${KELVADI_PLAY_TREE:-}" ]; then
   if [ "$(id -u)" != 0 ]; then
     echo "play: the 64-bit build plays: the shipped 32-bit one needs root for its WoW64 folder"
     KELVADI_PLAY_TREE=win64
-  elif ia32=$("$scripts/ia32-check.sh"); then
-    KELVADI_PLAY_TREE=win32
   else
-    echo "play: the 64-bit build plays: ${ia32#ia32: }"
-    KELVADI_PLAY_TREE=win64
+    wine_session_ask_ia32
+    case "$ia32_status" in
+      0) KELVADI_PLAY_TREE=win32 ;;
+      1)
+        echo "play: the 64-bit build plays: ${ia32_line#ia32: }"
+        KELVADI_PLAY_TREE=win64
+        ;;
+      *)
+        echo "play: $ia32_line" >&2
+        exit 1
+        ;;
+    esac
   fi
   export KELVADI_PLAY_TREE
 fi
@@ -66,11 +75,7 @@ if [ -z "${KELVADI_PLAY_DISPLAY:-}" ]; then
   KELVADI_PLAY_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1920x1200x24" "$0" "$@"
 fi
 
-source "$scripts/wine-session.sh"
-if wine_session_is_32bit "$tree" && [ "${KELVADI_WOW64_SESSION:-0}" != 1 ]; then
-  "$scripts/ia32-check.sh" || exit 1
-  exec "$scripts/wow64-session.sh" "$0" "$@"
-fi
+wine_session_enter_wow64 "$tree" "$0" "$@" || exit 1
 wine_session_start "$tree" || exit 1
 echo "play: $(basename "$tree") build, Wine $("${kelvadi_wine[@]}" --version 2>/dev/null)"
 

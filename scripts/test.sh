@@ -4,14 +4,23 @@
 # one whole game of the shipped program against the simulated game, alone and
 # among other programs' windows.
 # The 32-bit tree needs a kernel that runs 32-bit code (scripts/ia32-check.sh
-# asks; KELVADI_IA32=off answers no): where it does not, its tests are skipped,
-# the game is played by the 64-bit build, and the summary's last line says so.
+# asks, once for the whole run; KELVADI_IA32=off answers no): where it does
+# not, its tests are skipped, the game is played by the 64-bit build, and the
+# summary's last line says so. Where the check could not ask, the run fails
+# with its reason before building.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${KELVADI_BUILD_DIR:-$root/build}")
 export KELVADI_BUILD_DIR=$build
+source "$root/scripts/wine-session.sh"
 
 "$root/scripts/bootstrap.sh" || exit 1
+wine_session_ask_ia32
+echo "$ia32_line"
+if [ "$ia32_status" = 2 ]; then
+  echo "test: the 32-bit suite is not skipped on a question that could not be asked (KELVADI_IA32=off tests without it)" >&2
+  exit 1
+fi
 "$root/scripts/build.sh" || exit 1
 
 summary=()
@@ -24,12 +33,9 @@ stage() {  # name, command...: runs a stage, times it and notes its result
   summary+=("$name: $result ($((SECONDS - start)) s)")
 }
 
-ia32=$("$root/scripts/ia32-check.sh")
-ia32_runs=$?
-echo "$ia32"
 trees=(win64)
 game_tree=win64
-if [ "$ia32_runs" = 0 ]; then
+if [ "$ia32_status" = 0 ]; then
   trees+=(win32)
   game_tree=win32
 fi
@@ -53,7 +59,7 @@ stage "end to end: Kelvadi.exe ($game_tree) plays one game among other windows" 
 echo
 echo "== summary"
 printf '%s\n' "${summary[@]}"
-if [ "$ia32_runs" != 0 ]; then
-  echo "The 32-bit suite did not run: ${ia32#ia32: }"
+if [ "$ia32_status" != 0 ]; then
+  echo "The 32-bit suite did not run: ${ia32_line#ia32: }"
 fi
 exit $status

@@ -8,9 +8,6 @@ scripts=$(cd "$(dirname "$0")" && pwd)
 tree=$(realpath "$1")
 shift
 source "$scripts/wine-session.sh"
-if wine_session_is_32bit "$tree" && [ "${KELVADI_WOW64_SESSION:-0}" != 1 ]; then
-  "$scripts/ia32-check.sh" || exit 1
-  exec "$scripts/wow64-session.sh" "$0" "$tree" "$@"
-fi
+wine_session_enter_wow64 "$tree" "$0" "$tree" "$@" || exit 1
 wine_session_start "$tree" || exit 1
 ctest --test-dir "$tree" --output-on-failure "$@"

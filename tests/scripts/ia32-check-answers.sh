@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The 32-bit check's three answers (scripts/ia32-check.sh): runs (exit 0),
+# does not run (1) and could not ask (2, with the reason), never "does not
+# run" for a probe that could not be built, could not run or did not know.
+#   ia32-check-answers.sh SCRIPTS_DIR WORK_DIR
+# Made-up cases put a stand-in compiler first in PATH which writes a made-up
+# probe (a shell script) or fails; the last case builds and asks the real
+# probe, whose answer is this machine's.
+set -uo pipefail
+check=$(cd "$1" && pwd)/ia32-check.sh
+work=$(realpath -m "$2")
+rm -rf "$work"
+mkdir -p "$work/bin"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The stand-in compiler: fails when PROBE is empty, else writes PROBE as the
+# program named by -o (not executable when PROBE_MODE says so).
+cat >"$work/bin/cc" <<'EOF'
+#!/usr/bin/env bash
+while [ $# -gt 0 ]; do
+  if [ "$1" = -o ]; then out=$2; fi
+  shift
+done
+if [ -z "$PROBE" ]; then echo "cc: made-up error" >&2; exit 1; fi
+printf '#!/bin/sh\n%s\n' "$PROBE" >"$out"
+chmod "${PROBE_MODE:-755}" "$out"
+EOF
+chmod +x "$work/bin/cc"
+
+n=0
+# name | PROBE | PROBE_MODE | KELVADI_IA32 | exit | the line's start
+while IFS='|' read -r name probe mode ia32 want line; do
+  n=$((n + 1))
+  got=$(env PATH="$work/bin:$PATH" PROBE="$probe" PROBE_MODE="$mode" KELVADI_IA32="$ia32" \
+    KELVADI_BUILD_DIR="$work/case$n" "$check")
+  status=$?
+  [ "$status" = "$want" ] || fail "$name: exit $status, not $want ($got)"
+  [[ "$got" == "$line"* ]] || fail "$name: said \"$got\", not \"$line...\""
+  [ "$(wc -l <<<"$got")" = 1 ] || fail "$name: said more than one line: $got"
+  echo "$name: exit $status: $got"
+done <<'EOF'
+the probe answers yes|echo 'yes: made up'; exit 0|||0|ia32: 32-bit Windows code runs here: made up
+the probe answers no|echo 'no: made up'; exit 1|||1|ia32: 32-bit Windows code does not run here: made up
+the compiler fails||||2|ia32: could not ask whether 32-bit Windows code runs here: its probe could not be built (see
+the probe does not know|echo 'unknown: made up'; exit 2|||2|ia32: could not ask whether 32-bit Windows code runs here: made up
+the probe cannot be run|echo 'yes: made up'|644||2|ia32: could not ask whether 32-bit Windows code runs here: its probe
+the probe is killed|kill -SEGV $$|||2|ia32: could not ask whether 32-bit Windows code runs here: its probe
+the probe says yes and exits 1|echo 'yes: made up'; exit 1|||2|ia32: could not ask whether 32-bit Windows code runs here: its probe
+the probe says nothing|exit 0|||2|ia32: could not ask whether 32-bit Windows code runs here: its probe
+KELVADI_IA32=off, with a compiler that fails|||off|1|ia32: 32-bit Windows code does not run here: KELVADI_IA32=off says so
+EOF
+
+# The real probe, built by the real compiler (through a wrapper that notes
+# its options): yes or no, never "could not ask", and built with no
+# control-flow protection, whose shadow stack would fault at the far jump.
+mkdir -p "$work/real"
+printf '#!/bin/sh\necho "$@" >"%s"\nexec "%s" "$@"\n' "$work/real/options" "$(command -v cc)" >"$work/real/cc"
+chmod +x "$work/real/cc"
+got=$(env PATH="$work/real:$PATH" KELVADI_IA32= KELVADI_BUILD_DIR="$work/real/build" "$check")
+status=$?
+echo "this machine: exit $status: $got"
+case "$status:$got" in
+  "0:ia32: 32-bit Windows code runs here: "* | "1:ia32: 32-bit Windows code does not run here: "*) ;;
+  *) fail "this machine: exit $status: $got" ;;
+esac
+grep -q -- -fcf-protection=none "$work/real/options" ||
+  fail "the probe was built without -fcf-protection=none: $(cat "$work/real/options")"
+
+rm -rf "$work"
+if [ "$failures" = 0 ]; then
+  echo "ia32 check answers: ok"
+  exit 0
+fi
+echo "ia32 check answers: $failures failures"
+exit 1
