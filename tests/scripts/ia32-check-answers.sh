@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The 32-bit check's three answers (scripts/ia32-check.sh): runs (exit 0),
 # does not run (1) and could not ask (2, with the reason), never "does not
-# run" for a probe that could not be built, could not run or did not know.
+# run" for a probe that could not be built, could not run or did not know;
+# and a 32-bit tree's tests fail with the reason where it could not ask.
 #   ia32-check-answers.sh SCRIPTS_DIR WORK_DIR
 # Made-up cases put a stand-in compiler first in PATH which writes a made-up
 # probe (a shell script) or fails; the last case builds and asks the real
@@ -66,6 +67,23 @@ case "$status:$got" in
 esac
 grep -q -- -fcf-protection=none "$work/real/options" ||
   fail "the probe was built without -fcf-protection=none: $(cat "$work/real/options")"
+
+# A 32-bit tree's tests (scripts/wine-ctest.sh) where the check could not
+# ask: they fail with its reason, taking the answer passed down to them or
+# asking when nobody did.
+tree="$work/win32"
+mkdir -p "$tree"
+echo "CMAKE_TOOLCHAIN_FILE:FILEPATH=/made/up/toolchain-mingw-i686.cmake" >"$tree/CMakeCache.txt"
+passed="ia32: could not ask whether 32-bit Windows code runs here: passed down"
+for case in "passed down" "asked"; do
+  if [ "$case" = "passed down" ]; then answer="2 $passed" line=$passed; else answer='' line="ia32: could not ask"; fi
+  got=$(env PATH="$work/bin:$PATH" PROBE= KELVADI_IA32= KELVADI_IA32_ANSWER="$answer" \
+    KELVADI_BUILD_DIR="$work/ctest" "$(dirname "$check")/wine-ctest.sh" "$tree" 2>&1)
+  status=$?
+  echo "the 32-bit tree's tests, the answer $case: exit $status: $got"
+  [ "$status" = 1 ] || fail "the 32-bit tree's tests, the answer $case: exit $status, not 1"
+  [[ "$got" == "$line"* ]] || fail "the 32-bit tree's tests, the answer $case: said \"$got\", not \"$line...\""
+done
 
 rm -rf "$work"
 if [ "$failures" = 0 ]; then
