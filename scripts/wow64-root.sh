@@ -33,22 +33,27 @@ wow64_mounts() {
 
 # Refuses a build tree that would hide or expose what the folder binds: one
 # that holds the checkout (its bind would hide the checkout's, which becomes
-# writable) or lies in or holds a system folder or the X sockets.
+# writable) or lies in or holds a system folder or the X sockets. Paths are
+# compared resolved, so that no symbolic link on either side hides the
+# overlap.
 wow64_check_paths() {
-  local path
-  case "$wow64_checkout/" in "${wow64_build%/}"/*)
-    echo "wow64: the build tree $wow64_build holds the checkout $wow64_checkout; use a build tree inside the checkout or beside it" >&2
+  local path build checkout
+  build=$(realpath -m "$wow64_build")
+  checkout=$(realpath -m "$wow64_checkout")
+  case "$checkout/" in "${build%/}"/*)
+    echo "wow64: the build tree $build holds the checkout $checkout; use a build tree inside the checkout or beside it" >&2
     return 1
     ;;
   esac
   for path in /proc /dev /sys /tmp/.X11-unix; do
-    case "$path/" in "${wow64_build%/}"/*)
-      echo "wow64: the build tree $wow64_build holds $path, which the WoW64 folder binds" >&2
+    path=$(realpath -m "$path")
+    case "$path/" in "${build%/}"/*)
+      echo "wow64: the build tree $build holds $path, which the WoW64 folder binds" >&2
       return 1
       ;;
     esac
-    case "$wow64_build/" in "$path"/*)
-      echo "wow64: the build tree $wow64_build lies in $path, which the WoW64 folder binds" >&2
+    case "$build/" in "$path"/*)
+      echo "wow64: the build tree $build lies in $path, which the WoW64 folder binds" >&2
       return 1
       ;;
     esac

@@ -2,9 +2,11 @@
 # The WoW64 session (scripts/wow64-session.sh) on a host whose mounts
 # propagate (shared, as systemd makes /): the session's mounts are seen
 # nowhere outside it and all are gone after a normal end, an error and a
-# SIGKILL of the run; the processes started in it end with it; nothing of the
-# host is reachable in the folder afterwards; a second session names the
-# holder of the lock; build trees that would hide a bind are refused; the
+# SIGHUP, SIGINT, SIGTERM or SIGKILL sent to the process that the lock names
+# or to the script that started the session; the processes started in it end
+# with it; nothing of the host is reachable in the folder afterwards; a second
+# session names the holder of the lock; build trees that would hide a bind are
+# refused, also when the checkout is reached through a symbolic link; the
 # folder is not deleted while anything is mounted in it.
 #   wow64-mounts-check.sh SCRIPTS_DIR WORK_DIR
 # WORK_DIR (in the build tree) holds a made-up folder; no 32-bit code and no
@@ -68,7 +70,9 @@ EOF
 
 start_session() {  # status to end with; sets session
   rm -f "$work/ready" "$work/go" "$work/inside" "$work/reachable"
-  "$scripts/wow64-session.sh" bash -c "$(session_body "$1")" &
+  # With the signals' usual dispositions, as a script started in the
+  # foreground has them (a background job ignores SIGINT).
+  env --default-signal=INT,QUIT "$scripts/wow64-session.sh" bash -c "$(session_body "$1")" &
   session=$!
   for _ in $(seq 300); do [ -e "$work/ready" ] && return 0; sleep 0.1; done
   fail "session did not start"
@@ -99,12 +103,40 @@ for case in "normal end:0" "error:3"; do
   check_left "$name"
 done
 
-if start_session 0; then
-  check_running SIGKILL
-  kill -KILL "$session"
-  wait "$session" 2>/dev/null
-  check_left "SIGKILL of the run"
-fi
+# Whether a process has ended (a zombie not yet waited for has).
+ended() {  # pid
+  local state
+  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)
+  [ -z "$state" ] || [ "$state" = Z ]
+}
+
+# A signal to the process that the lock names, or to the script that started
+# the session, ends the session at once, with all in it.
+for signal in HUP:129 INT:130 TERM:143 KILL:137; do
+  for target in "the process that the lock names" "the script that started the session"; do
+    name="SIG${signal%:*} to $target" want=${signal#*:}
+    start_session 0 || { touch "$work/go"; wait "$session"; continue; }
+    check_running "$name"
+    pid=$session
+    if [ "$target" = "the process that the lock names" ]; then
+      pid=$(sed -n 's/^process \([0-9]*\) .*/\1/p' "$build/wow64-root.lock")
+      { [ -n "$pid" ] && [ -e "/proc/$pid" ]; } || fail "$name: the lock names no running process: $(cat "$build/wow64-root.lock")"
+    fi
+    sent=${EPOCHREALTIME/./}
+    kill -s "${signal%:*}" "$pid"
+    for _ in $(seq 100); do ended "$session" && break; sleep 0.1; done
+    if ended "$session"; then
+      echo "$name: the session ended $(((${EPOCHREALTIME/./} - sent) / 1000)) ms later"
+    else
+      fail "$name: the session still runs 10 s later"
+      touch "$work/go"
+    fi
+    wait "$session" 2>/dev/null
+    got=$?
+    [ "$got" = "$want" ] || fail "$name: the session ended with $got, not $want"
+    check_left "$name"
+  done
+done
 
 # Build trees whose bind would hide another bind, or that the folder binds.
 checkout=$(cd "$scripts/.." && pwd)
@@ -115,6 +147,19 @@ for refused in "$checkout" "$(dirname "$checkout")" /tmp /dev/shm/kelvadi-build;
   [ "$(mount_count)" = "$before" ] || fail "the refused build tree $refused mounted something"
 done
 [ -e /dev/shm/kelvadi-build ] && fail "the refused build tree /dev/shm/kelvadi-build was made"
+
+# A checkout reached through a symbolic link, in a build tree that holds it:
+# a made-up checkout (a copy of the scripts) with a folder ready to mount, so
+# that a session that is let through does no more than mount it.
+real="$work/linked build/checkout"
+mkdir -p "$real" "$work/linked build/wow64-root"
+touch "$work/linked build/wow64-root/.kelvadi-ready"
+cp -r "$scripts" "$real/scripts"
+ln -s "$real" "$work/link"
+out=$(KELVADI_BUILD_DIR="$work/linked build" "$work/link/scripts/wow64-session.sh" true 2>&1) &&
+  fail "a session ran with the build tree $work/linked build, which holds the checkout reached through $work/link"
+grep -q "build tree" <<<"$out" || fail "no reason given for the build tree that holds the linked checkout: $out"
+[ "$(mount_count)" = "$before" ] || fail "the refused build tree of the linked checkout mounted something"
 
 # The folder is not deleted while anything is mounted in it.
 mkdir -p "$work/canary" "$folder/canary"
