@@ -17,6 +17,9 @@ sys.dont_write_bytecode = True
 found.loader.exec_module(play_games)
 
 LIMIT = 2
+# Time past the limit for starting and killing the tools on a loaded machine; far below the
+# made-up tools' 600 s.
+SLACK = 60
 play_games.TOOL_SECONDS = dict.fromkeys(play_games.TOOL_SECONDS, LIMIT)
 # A tool that starts a child of its own and then never ends.
 HANG = """#!/bin/sh
@@ -83,7 +86,7 @@ with tempfile.TemporaryDirectory() as folder:
         except play_games.Failure as e:
             took = time.monotonic() - began
             assert name in str(e), (name, str(e))
-            assert took < LIMIT + 10, (name, took)
+            assert took < LIMIT + SLACK, (name, took)
     # The simulator that never writes its port: the run fails naming it, and stops it.
     session = play_games.Session(argparse.Namespace(wine=[os.path.join(tools, "wine")], out=out, bin=folder,
                                                     intruders=False))
@@ -93,7 +96,7 @@ with tempfile.TemporaryDirectory() as folder:
         raise AssertionError("the simulator that never starts is not noticed")
     except play_games.Failure as e:
         assert "kelvadi-gamesim.exe did not start within %d s" % LIMIT in str(e), str(e)
-        assert time.monotonic() - began < LIMIT + 10
+        assert time.monotonic() - began < LIMIT + SLACK
     session.stop()
     silent.close()
 
