@@ -14,16 +14,21 @@ counted the last game, and its games, wins and tokens must equal the simulator's
 With --intruders, other programs' windows (kelvadi-intruders.exe) come and go beside and over
 the game on a schedule, and every synthesised button press, release and key is logged with the
 top-level window under its point (intruders.log); any that lands on a window but the game's is
-counted.
+counted, and the log must hold the game's own presses, at least one per accepted play.
+
+Every tool it waits for has a time limit (TOOL_SECONDS): one that does not answer within it
+fails the run with a message naming the tool, and what was started for it is killed.
 
 Exit 0 when every game finished without a rejected play or a lost tile, with the panel right
 and no input outside the game; 1 with a message otherwise (a crash, a hang, a rejected play, a
-lost tile, a wrong panel, input outside the game). Plain runs stop at the first rejected play,
-lost tile or wrong panel; runs with intruders report them and go on, to give every figure.
+lost tile, a wrong panel, input outside the game, an input log blind to the game's input, a tool
+that does not answer). Plain runs stop at the first rejected play, lost tile or wrong panel; runs
+with intruders report them and go on, to give every figure.
 """
 import argparse
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -43,6 +48,10 @@ PANEL_COUNT_SECONDS = 60
 INTRUDER_CYCLE = 90
 BUTTON_DOWNS = ("LBUTTONDOWN", "RBUTTONDOWN", "MBUTTONDOWN")
 BUTTON_UPS = ("LBUTTONUP", "RBUTTONUP", "MBUTTONUP")
+# Seconds a tool may take before the run fails naming it: a Windows program run to its end (Wine
+# starts a process slowly on a loaded machine), an X tool, an answer of the simulator's channel,
+# and a program started for the whole run to come up.
+TOOL_SECONDS = {"wine": 120, "x": 60, "channel": 60, "start": 120}
 
 
 class Failure(Exception):
@@ -54,12 +63,30 @@ def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
+def run_tool(name, command, seconds, cwd=None):
+    """Runs a tool to its end; (exit status, standard output, standard error). When it has not
+    ended within the seconds, kills it with everything it started (its own process group) and
+    fails with a message naming it."""
+    process = subprocess.Popen(command, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True, start_new_session=True)
+    try:
+        out, err = process.communicate(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        try:
+            process.communicate(timeout=10)
+        except subprocess.TimeoutExpired:  # a process that left the group holds its output
+            pass
+        raise Failure("%s did not answer within %d s (killed)" % (name, seconds))
+    return process.returncode, out, err
+
+
 def x(*args, check=True):
     """An xdotool command; its output."""
-    result = subprocess.run(["xdotool", *args], capture_output=True, text=True)
-    if check and result.returncode != 0:
-        raise Failure("xdotool %s failed: %s" % (" ".join(args), result.stderr.strip()))
-    return result.stdout
+    code, out, err = run_tool("xdotool " + args[0], ["xdotool", *args], TOOL_SECONDS["x"])
+    if check and code != 0:
+        raise Failure("xdotool %s failed: %s" % (" ".join(args), err.strip()))
+    return out
 
 
 def intruder_schedule(anchor, game_rect):
@@ -99,7 +126,8 @@ class InputLog:
     """What kelvadi-intruders.exe logged. A synthesised press, release or key is outside the game
     when the top-level window under its point (for a key, the foreground window) is not one of the
     game's, whether or not a mouse capture then took the message to the game; the windows' own
-    logs tell which messages they received."""
+    logs tell which messages they received. The synthesised presses on the game prove that the
+    hooks see the run's input."""
 
     KINDS = ("clicks", "releases", "keys")
 
@@ -108,6 +136,8 @@ class InputLog:
         self.outside = dict.fromkeys(self.KINDS, 0)
         self.where = {}  # the window's title -> {kind: count}
         self.received = 0  # button and key messages the intruder windows received
+        self.game_presses = 0  # synthesised button presses on the game's windows
+        self.hooks_told = False  # the program said whether its hooks are in place
         self.hooks_missing = False
         self.seen = 0
 
@@ -120,8 +150,11 @@ class InputLog:
         for line in lines[self.seen:]:
             words = line.split(" ", 7)
             if len(words) > 2 and words[1] == "hooks":
-                self.hooks_missing = True
-            elif len(words) >= 7 and words[1] == "input" and words[5] == "injected" and words[6] != "game":
+                self.hooks_told = True
+                self.hooks_missing = words[2] != "ready"
+            elif len(words) >= 7 and words[1] == "input" and words[5] == "injected" and words[6] == "game":
+                self.game_presses += words[2] in BUTTON_DOWNS
+            elif len(words) >= 7 and words[1] == "input" and words[5] == "injected":
                 if words[2] in BUTTON_DOWNS:
                     kind = "clicks"
                 elif words[2] in BUTTON_UPS:
@@ -148,6 +181,21 @@ class InputLog:
         return "; ".join("on %s: %s" % (title, ", ".join("%s %d" % (k, n) for k, n in counts.items() if n))
                          for title, counts in sorted(self.where.items()))
 
+    def problems(self, plays):
+        """What is wrong with the run's input after the game accepted this many plays: hooks that
+        are missing or see fewer presses on the game than one a play (at least one), and
+        synthesised input that reached other windows."""
+        found = []
+        if self.hooks_missing:
+            found.append("the input of the run could not be watched (kelvadi-intruders has no hooks)")
+        elif self.game_presses < max(plays, 1):
+            found.append("the input log is blind: %d synthesised presses on the game for %d accepted plays "
+                         "(at least one a play)" % (self.game_presses, plays))
+        if self.total():
+            found.append("synthesised input reached windows other than the game: %d clicks, %d releases, %d keys" %
+                         (self.outside["clicks"], self.outside["releases"], self.outside["keys"]))
+        return found
+
 
 class Session:
     def __init__(self, args):
@@ -164,8 +212,9 @@ class Session:
     # --- starting -------------------------------------------------------------------------
     def start(self, name, command, cwd):
         log = open(os.path.join(self.out, name + ".stderr"), "w")
+        # A process group of its own, so that stop() ends what it started too.
         process = subprocess.Popen([*self.wine, *command], cwd=cwd, stdin=subprocess.DEVNULL,
-                                   stdout=log, stderr=subprocess.STDOUT)
+                                   stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
         self.processes.append(process)
         return process
 
@@ -176,12 +225,12 @@ class Session:
         rect = " ".join(map(str, GAME_RECT)).split()
         self.sim = self.start("kelvadi-gamesim", [os.path.join(self.args.bin, "kelvadi-gamesim.exe"), "--port-file",
                                windows_path(port_file), "--rect", *rect, "--lifetime", "86400"], self.out)
-        deadline = time.time() + 60
+        deadline = time.time() + TOOL_SECONDS["start"]
         while self.port is None:
             if self.sim.poll() is not None:
                 raise Failure("kelvadi-gamesim.exe ended at start (exit %s)" % self.sim.returncode)
             if time.time() > deadline:
-                raise Failure("kelvadi-gamesim.exe did not start within 60 s")
+                raise Failure("kelvadi-gamesim.exe did not start within %d s" % TOOL_SECONDS["start"])
             try:
                 with open(port_file) as f:
                     self.port = int(f.read().split()[0])
@@ -190,22 +239,24 @@ class Session:
 
     def send(self, command):
         try:
-            ok, reason, lines = gamesim.send(self.port, command)
+            ok, reason, lines = gamesim.send(self.port, command, timeout=TOOL_SECONDS["channel"])
         except (OSError, ConnectionError) as e:
-            raise Failure("the simulated game does not answer '%s': %s" % (command, e))
+            raise Failure("kelvadi-gamesim.exe's channel does not answer '%s' within %d s: %s" %
+                          (command, TOOL_SECONDS["channel"], e))
         if not ok:
             raise Failure("the simulated game refused '%s': %s" % (command, reason))
         return lines
 
     def probe(self, what):
-        result = subprocess.run([*self.wine, os.path.join(self.args.bin, "kelvadi-probe.exe"), what],
-                                capture_output=True, text=True, cwd=self.out)
+        code, out, _ = run_tool("kelvadi-probe.exe " + what,
+                                [*self.wine, os.path.join(self.args.bin, "kelvadi-probe.exe"), what],
+                                TOOL_SECONDS["wine"], cwd=self.out)
         figures = {}
-        for line in result.stdout.splitlines():
+        for line in out.splitlines():
             words = line.split()
             if len(words) >= 2:
                 figures[words[0]] = [int(w) for w in words[1:]]
-        return figures if result.returncode == 0 else None
+        return figures if code == 0 else None
 
     def panel(self):
         """Kelvadi's panel counts as the screen shows them now; None when they cannot be read."""
@@ -231,17 +282,19 @@ class Session:
             "--log", windows_path(log), "--game-title", GAME_TITLE, "--repeat", str(INTRUDER_CYCLE),
             "--seconds", "86400"], self.out)
         self.input_log = InputLog(log)
-        deadline = time.time() + 30
-        while not os.path.exists(log):
+        # Its hooks in place before the game starts, so that they see every play.
+        deadline = time.time() + TOOL_SECONDS["start"]
+        while not self.input_log.hooks_told:
             if self.intruders.poll() is not None:
                 raise Failure("kelvadi-intruders.exe ended at start (exit %s)" % self.intruders.returncode)
             if time.time() > deadline:
-                raise Failure("kelvadi-intruders.exe did not start within 30 s")
+                raise Failure("kelvadi-intruders.exe did not install its hooks within %d s" % TOOL_SECONDS["start"])
             time.sleep(0.2)
+            self.input_log.update()
 
     def start_kelvadi(self):
         self.kelvadi = self.start("Kelvadi", [windows_path(os.path.join(self.args.program, "Kelvadi.exe"))], self.args.program)
-        deadline = time.time() + 60
+        deadline = time.time() + TOOL_SECONDS["start"]
         while True:
             self.check_alive()
             window = x("search", "--onlyvisible", "--name", "^%s$" % re.escape(TITLE), check=False).split()
@@ -249,7 +302,7 @@ class Session:
                 self.kelvadi_x = window[0]
                 break
             if time.time() > deadline:
-                raise Failure("Kelvadi.exe shows no window within 60 s")
+                raise Failure("Kelvadi.exe shows no window within %d s" % TOOL_SECONDS["start"])
             time.sleep(0.3)
         # Kelvadi stands where Windows puts it (the top-left corner), the game to its right.
         found = self.probe("window")
@@ -303,7 +356,9 @@ class Session:
 
     def screenshot(self, name):
         path = os.path.join(self.out, name)
-        subprocess.run(["import", "-window", "root", path], check=True)
+        code, _, err = run_tool("import (a screenshot)", ["import", "-window", "root", path], TOOL_SECONDS["x"])
+        if code != 0:
+            raise Failure("import (a screenshot) failed: %s" % err.strip())
         return path
 
     def play(self):
@@ -312,9 +367,9 @@ class Session:
         place = self.start_kelvadi()
         start_figures = self.memory()
         self.click_autoplay(place)
-        self.send("game new %d opponent=greedy" % self.args.seed)
         if self.args.intruders:
             self.start_intruders()
+        self.send("game new %d opponent=greedy" % self.args.seed)
         shots = [self.screenshot("play-start.png")]
         print("Kelvadi plays %d game%s against the greedy opponent (PlaySpeed %d)%s" %
               (games, "" if games == 1 else "s", self.args.speed,
@@ -405,16 +460,13 @@ class Session:
         if self.input_log:
             log = self.input_log
             log.update()
-            if log.hooks_missing:
-                problems.append("the input of the run could not be watched (kelvadi-intruders has no hooks)")
             own = log.where.get(TITLE, {}).get("clicks", 0)
-            print("input outside the game: clicks %d (on Kelvadi's own window %d), releases %d, keys %d%s; the "
-                  "other windows received %d button and key messages (%s)" %
-                  (log.outside["clicks"], own, log.outside["releases"], log.outside["keys"],
-                   " (%s)" % log.by_window() if log.total() else "", log.received, log.path))
-            if log.total():
-                problems.append("synthesised input reached windows other than the game: %d clicks, %d releases, "
-                                "%d keys" % (log.outside["clicks"], log.outside["releases"], log.outside["keys"]))
+            print("input on the game: presses %d for %d accepted plays; input outside the game: clicks %d (on "
+                  "Kelvadi's own window %d), releases %d, keys %d%s; the other windows received %d button and key "
+                  "messages (%s)" %
+                  (log.game_presses, int(f["plays"][0]), log.outside["clicks"], own, log.outside["releases"],
+                   log.outside["keys"], " (%s)" % log.by_window() if log.total() else "", log.received, log.path))
+            problems += log.problems(int(f["plays"][0]))
         if problems:
             raise Failure("; ".join(problems))
 
@@ -448,12 +500,18 @@ class Session:
             except (OSError, ConnectionError):
                 pass
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
+            # Its group is signalled only while it has not been waited for: until then no other
+            # process can take its number.
+            for how in (signal.SIGTERM, signal.SIGKILL):
+                if process.poll() is not None:
+                    break
+                os.killpg(process.pid, how)
                 try:
                     process.wait(10)
                 except subprocess.TimeoutExpired:
-                    process.kill()
+                    pass
+            if process.poll() is None:
+                print("play: %s does not end, even killed" % process.args[len(self.wine)], flush=True)
 
 
 def main():
@@ -477,7 +535,7 @@ def main():
         print("play: FAILED: %s" % e, flush=True)
         try:
             print("play: screenshot at the failure: %s" % session.screenshot("play-failure.png"))
-        except (OSError, subprocess.CalledProcessError):
+        except (OSError, Failure):
             pass
         return 1
     finally:

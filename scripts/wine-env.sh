@@ -19,12 +19,14 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="winealsa.drv,winepulse.drv,mscoree,mshtml=d"
 if [ ! -f "$WINEPREFIX/.kelvadi-ready" ]; then
   echo "== creating Wine prefix $WINEPREFIX"
-  if WINEARCH=win64 "${kelvadi_wine[@]}" wineboot -i >/dev/null 2>&1 &&
-    "${kelvadi_wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 &&
-    "${kelvadi_wineserver[@]}" -w; then
+  # Each step within a time limit: a hung step fails here instead of hanging the run.
+  if WINEARCH=win64 timeout -k 10 600 "${kelvadi_wine[@]}" wineboot -i >/dev/null 2>&1 &&
+    timeout -k 10 300 "${kelvadi_wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
+      >/dev/null 2>&1 &&
+    timeout -k 10 300 "${kelvadi_wineserver[@]}" -w; then
     touch "$WINEPREFIX/.kelvadi-ready"
   else
-    echo "wine-env: making the Wine prefix $WINEPREFIX failed" >&2
+    echo "wine-env: making the Wine prefix $WINEPREFIX failed or did not end within its time limit (wineboot 600 s, reg and wineserver -w 300 s each)" >&2
     false
   fi
 fi

@@ -79,5 +79,9 @@ wine_session_start() {  # tree
   fi
   source "$wine_session_scripts/wine-env.sh" || return 1
   "${kelvadi_wineserver[@]}" -p && wine_session_server=1
-  "${kelvadi_wine[@]}" cmd /c exit >/dev/null 2>&1
+  timeout -k 10 300 "${kelvadi_wine[@]}" cmd /c exit >/dev/null 2>&1
+  case $? in 124 | 137)
+    echo "wine-session: Wine's warm-up (wine cmd /c exit) did not end within 300 s" >&2
+    return 1
+  esac
 }

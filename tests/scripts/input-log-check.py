@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The end-to-end run's count of input outside the game (scripts/play-games.py InputLog) on a
 made-up kelvadi-intruders log: only synthesised presses, releases and key presses whose window is
-not the game's count, by the window; a line still being written counts once it is whole."""
+not the game's count, by the window; a line still being written counts once it is whole. The
+run's judgement of the log: it fails unless the hooks saw the game's own synthesised presses, at
+least one per accepted play, besides failing on input outside the game or missing hooks."""
 import importlib.util
 import os
 import sys
@@ -15,6 +17,7 @@ found.loader.exec_module(play_games)
 GAME = "Super Dominoes - Pogo.com - Chromium"
 KELVADI = play_games.TITLE
 LINES = [  # (line, counted as)
+    ("2 hooks ready", None),
     ("10 open hand 590 616 380 80 topmost noactivate", None),
     ("20 input LBUTTONDOWN 706 642 injected game " + GAME, None),
     ("21 input LBUTTONUP 601 456 injected game " + GAME, None),
@@ -56,11 +59,46 @@ with tempfile.TemporaryDirectory() as folder:
     assert log.where["hand"]["clicks"] == 1 and log.where["zone"] == {"clicks": 1, "releases": 1, "keys": 0}
     assert log.where["(untitled)"]["clicks"] == 1
     assert log.received == 2
-    assert not log.hooks_missing
+    assert log.hooks_told and not log.hooks_missing
     assert "on zone: clicks 1, releases 1" in log.by_window(), log.by_window()
+    assert log.game_presses == 1  # the key and the release on the game are no presses
+    assert [p.split(":")[0] for p in log.problems(1)] == ["synthesised input reached windows other than the game"]
+    assert [p.split(":")[0] for p in log.problems(2)] == ["the input log is blind",
+                                                          "synthesised input reached windows other than the game"]
 
     with open(path, "a") as f:
         f.write("90 hooks missing: mouse 0 keys 1\n")
     log.update()
     assert log.hooks_missing
+    assert log.problems(1)[0].startswith("the input of the run could not be watched"), log.problems(1)
+
+# Whether the hooks saw the game's own presses: (log lines, accepted plays, problems' beginnings).
+WATCHED = [
+    (["1 hooks ready",
+      "20 input LBUTTONDOWN 706 642 injected game " + GAME,
+      "21 input LBUTTONUP 601 456 injected game " + GAME,
+      "30 input LBUTTONDOWN 720 642 injected game " + GAME,
+      "31 input LBUTTONUP 620 456 injected game " + GAME], 2, []),
+    (["1 hooks ready",  # hooks that see nothing of the game: no presses at all
+      "5 open beside 1340 620 380 280"], 3, ["the input log is blind"]),
+    (["1 hooks ready",  # none of these is a synthesised press on the game
+      "20 input LBUTTONUP 601 456 injected game " + GAME,
+      "21 input KEYDOWN 48 0 injected game " + GAME,
+      "22 input LBUTTONDOWN 706 642 real game " + GAME,
+      "23 window hand LBUTTONDOWN 746 642"], 1, ["the input log is blind"]),
+    (["1 hooks ready",  # fewer presses than plays
+      "20 input LBUTTONDOWN 706 642 injected game " + GAME], 2, ["the input log is blind"]),
+    (["1 hooks ready"], 0, ["the input log is blind"]),  # a run always presses on the game
+    (["1 hooks missing: mouse 0 keys 1"], 0, ["the input of the run could not be watched"]),
+]
+with tempfile.TemporaryDirectory() as folder:
+    for i, (lines, plays, expected) in enumerate(WATCHED):
+        path = os.path.join(folder, "intruders-%d.log" % i)
+        with open(path, "w") as f:
+            f.write("".join(line + "\n" for line in lines))
+        log = play_games.InputLog(path)
+        log.update()
+        found = log.problems(plays)
+        assert [p for p in found if not any(p.startswith(e) for e in expected)] == [], (i, found)
+        assert len(found) == len(expected), (i, found)
 print("input log check: ok")

@@ -86,6 +86,7 @@ TEST(Intruders, WindowsComeAndGoOnTheScheduleAndEachPressIsLoggedWithTheWindowUn
   const Intruders intruders("--schedule \"" + schedule.path() + "\" --log \"" + log.path() +
                             "\" --game-title \"Game Under Test\" --seconds 60");
   ASSERT_TRUE(LogHas(log, "open cover 400 250 250 200 topmost"));
+  EXPECT_TRUE(LogHas(log, "hooks ready"));  // the end-to-end run waits for it
   const HWND cover = ::FindWindowA("KelvadiIntruder", "cover");
   ASSERT_NE(cover, nullptr);
   const POINT overBoth{500, 350}, gameOnly{260, 350};

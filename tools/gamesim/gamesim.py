@@ -9,14 +9,21 @@ standard error), 2 when it cannot be reached.
 import argparse
 import socket
 import sys
+import time
 
 
 def send(port, command, timeout=30.0):
-    """Returns (ok, reason, lines) of one command on a connection of its own."""
+    """Returns (ok, reason, lines) of one command on a connection of its own; socket.timeout (an
+    OSError) when the whole reply has not come within the timeout."""
+    deadline = time.monotonic() + timeout
     with socket.create_connection(("127.0.0.1", port), timeout=timeout) as s:
         s.sendall((command + "\n").encode())
         lines, pending = [], b""
         while True:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise socket.timeout("no complete reply within %g s" % timeout)
+            s.settimeout(left)
             chunk = s.recv(4096)
             if not chunk:
                 raise ConnectionError("no complete reply")

@@ -15,6 +15,8 @@
 // below that). The program ends after LIFETIME seconds (default 3600).
 //
 // Log lines, flushed at once, milliseconds from the start first:
+//   T hooks ready                         the hooks below are in place (or
+//   T hooks missing: mouse 0|1 keys 0|1   which of them could not be set)
 //   T open|move|close NAME ...            as the schedule did it
 //   T closed NAME                         closed otherwise (its close box)
 //   T window NAME MESSAGE X Y             a message a window received, screen
@@ -282,7 +284,11 @@ int main(int argc, char** argv) {
   if (!clock) return 1;
   const HHOOK mouse = ::SetWindowsHookExA(WH_MOUSE_LL, MouseHook, instance, 0);
   const HHOOK keys = ::SetWindowsHookExA(WH_KEYBOARD_LL, KeyHook, instance, 0);
-  if (!mouse || !keys) Log("hooks missing: mouse %d keys %d", mouse != nullptr, keys != nullptr);
+  if (mouse && keys) {
+    Log("hooks ready");
+  } else {
+    Log("hooks missing: mouse %d keys %d", mouse != nullptr, keys != nullptr);
+  }
   ::SetTimer(clock, kScheduleTimer, kScheduleTickMs, nullptr);
   RunSchedule();
 

@@ -7,7 +7,8 @@
 //   kelvadi-probe panel     "games N", "wins N", "tokens N": the panel's counts
 //                           as the screen shows them now
 // Exit 0; 1 when the window is not there; 2 on a bad command line; 3 when
-// the panel cannot be read (covered, hidden or collapsed).
+// the panel cannot be read (covered, hidden, collapsed or too small), saying
+// why on standard error.
 #include <windows.h>
 #include <psapi.h>
 
@@ -47,9 +48,13 @@ int Figures(HWND window) {
 }
 
 int Panel(HWND window) {
-  const auto counts = ReadPanelCounts(window);
-  if (!counts) return 3;
-  std::printf("games %lld\nwins %lld\ntokens %lld\n", counts->games, counts->wins, counts->tokens);
+  const PanelReading read = ReadPanelCounts(window);
+  if (!read.counts) {
+    std::fprintf(stderr, "kelvadi-probe: the panel cannot be read: %s\n", read.problem.c_str());
+    return 3;
+  }
+  const PanelCounts& counts = *read.counts;
+  std::printf("games %lld\nwins %lld\ntokens %lld\n", counts.games, counts.wins, counts.tokens);
   return 0;
 }
 

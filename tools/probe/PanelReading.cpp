@@ -6,6 +6,7 @@
 
 #include "app/Statistics.h"
 #include "framework/SkinText.h"
+#include "tools/probe/PanelBounds.h"
 
 namespace {
 
@@ -60,8 +61,9 @@ class SlotReader {
     ::SetTextColor(drawn_.dc(), kSkinTextColour);
   }
 
+  // The slot lies whole in the client's picture (SlotFits).
   std::optional<long long> Number(const std::string& label) {
-    if (!drawn_.ok() || w_ <= 0 || h_ <= 0) return std::nullopt;
+    if (!drawn_.ok()) return std::nullopt;
     std::string text = label;
     int now = Mismatches(text);
     for (int i = 0; i < kMaxDigits; ++i) {
@@ -107,14 +109,22 @@ class SlotReader {
 
 }  // namespace
 
-std::optional<PanelCounts> ReadPanelCounts(HWND window) {
-  if (!::IsWindowVisible(window) || ::IsIconic(window)) return std::nullopt;
+PanelReading ReadPanelCounts(HWND window) {
+  if (!::IsWindowVisible(window) || ::IsIconic(window)) return {std::nullopt, "Kelvadi's window is hidden or minimised"};
   RECT client{};
   ::GetClientRect(window, &client);
+  RECT slots[3];
+  for (int i = 0; i < 3; ++i) {
+    slots[i] = SkinTextRect(2 + i, client.right, client.bottom);
+    if (!SlotFits({slots[i].left, slots[i].top, slots[i].right, slots[i].bottom}, client.right, client.bottom)) {
+      return {std::nullopt, "Kelvadi's window is collapsed or too small to show its panel (client area " +
+                                std::to_string(client.right) + " x " + std::to_string(client.bottom) + ")"};
+    }
+  }
   POINT corner{0, 0};
   ::ClientToScreen(window, &corner);
   Picture captured(client.right, client.bottom);
-  if (!captured.ok()) return std::nullopt;
+  if (!captured.ok()) return {std::nullopt, "no picture of Kelvadi's window could be made"};
   const HDC screen = ::GetDC(nullptr);
   ::BitBlt(captured.dc(), 0, 0, client.right, client.bottom, screen, corner.x, corner.y, SRCCOPY);
   ::ReleaseDC(nullptr, screen);
@@ -123,11 +133,13 @@ std::optional<PanelCounts> ReadPanelCounts(HWND window) {
   const LOGFONTA face = SkinTextFont(kSkinTextFace, kSkinTextPoints, FALSE, FALSE);
   const HFONT font = ::CreateFontIndirectA(&face);
   std::optional<long long> counts[3];
-  for (int i = 0; i < 3; ++i) {
-    SlotReader reader(captured, SkinTextRect(2 + i, client.right, client.bottom), font);
-    counts[i] = reader.Number(kStatisticsLabels[i]);
-  }
+  for (int i = 0; i < 3; ++i) counts[i] = SlotReader(captured, slots[i], font).Number(kStatisticsLabels[i]);
   ::DeleteObject(font);
-  if (!counts[0] || !counts[1] || !counts[2]) return std::nullopt;
-  return PanelCounts{*counts[0], *counts[1], *counts[2]};
+  for (int i = 0; i < 3; ++i) {
+    if (!counts[i]) {
+      return {std::nullopt, std::string("the panel's \"") + kStatisticsLabels[i] +
+                                "\" does not read as its label and a number (covered or not painted)"};
+    }
+  }
+  return {PanelCounts{*counts[0], *counts[1], *counts[2]}, ""};
 }

@@ -5,11 +5,18 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 
 struct PanelCounts {
   long long games = 0, wins = 0, tokens = 0;
 };
 
-// None when a slot does not read as its label and a number (covered,
-// hidden, collapsed or not yet painted).
-std::optional<PanelCounts> ReadPanelCounts(HWND window);
+// The counts, or why there are none: the window hidden or minimised,
+// collapsed or too small to hold the panel, or a slot that does not read as
+// its label and a number (covered or not yet painted).
+struct PanelReading {
+  std::optional<PanelCounts> counts;
+  std::string problem;
+};
+
+PanelReading ReadPanelCounts(HWND window);

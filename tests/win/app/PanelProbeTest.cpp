@@ -20,7 +20,9 @@ struct ProbeAnswer {
 };
 
 // Runs kelvadi-probe (beside the running test) while this thread serves the
-// dialog's messages.
+// dialog's messages; ends it when it has not ended within 15 s (a crash under
+// Wine keeps it alive behind the error dialog): its exit code is then
+// STILL_ACTIVE.
 ProbeAnswer RunProbe(const char* command) {
   char self[MAX_PATH] = {};
   ::GetModuleFileNameA(nullptr, self, MAX_PATH);
@@ -39,8 +41,12 @@ ProbeAnswer RunProbe(const char* command) {
   PROCESS_INFORMATION pi{};
   ProbeAnswer answer;
   if (::CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
-    PumpUntil([&] { return ::WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; }, 15000);
-    ::GetExitCodeProcess(pi.hProcess, &answer.exitCode);
+    if (PumpUntil([&] { return ::WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; }, 15000)) {
+      ::GetExitCodeProcess(pi.hProcess, &answer.exitCode);
+    } else {
+      ::TerminateProcess(pi.hProcess, 1);
+      ::WaitForSingleObject(pi.hProcess, 5000);
+    }
     ::CloseHandle(pi.hThread);
     ::CloseHandle(pi.hProcess);
   }
@@ -105,6 +111,29 @@ TEST_F(PanelProbeTest, SaysSoWhenItCannotSeeTheCounts) {
     d.ShowWindow(SW_MINIMIZE);
     EXPECT_EQ(RunProbe("panel").exitCode, 3u) << "minimised";
     d.ShowWindow(SW_RESTORE);
+  };
+  dialog.DoModal();
+}
+
+// Collapsed, the window is too short for the panel's slots: the probe says so
+// instead of reading above the client area's top.
+TEST_F(PanelProbeTest, SaysSoWhenTheWindowIsCollapsed) {
+  MainDialogHarness dialog;
+  dialog.whileShown = [&](MainDialogHarness& d) {
+    ShowCounts(d, "4", "2", "300");
+    d.Command(IDC_COLLAPSE);
+    ASSERT_FALSE(d.IsExpanded());
+    d.UpdateWindow();
+    const ProbeAnswer collapsed = RunProbe("panel");
+    EXPECT_EQ(collapsed.exitCode, 3u) << collapsed.out;
+    EXPECT_NE(collapsed.out.find("collapsed or too small"), std::string::npos) << collapsed.out;
+
+    d.Command(IDC_COLLAPSE);
+    ASSERT_TRUE(d.IsExpanded());
+    ShowCounts(d, "4", "2", "300");
+    const ProbeAnswer expanded = RunProbe("panel");
+    EXPECT_EQ(expanded.exitCode, 0u) << expanded.out;
+    EXPECT_EQ(expanded.out, "games 4\nwins 2\ntokens 300\n");
   };
   dialog.DoModal();
 }
