@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "screen/InputMath.h"
+#include "screen/InputPrimitives.h"
 #include "screen/LocationRules.h"
 #include "screen/WindowDiscovery.h"
 #include "tests/win/PumpUntil.h"
