@@ -3,30 +3,30 @@
 // pictures it is searched for (Windows). The readers of GameScreen work on it
 // in memory: under Wine every bitmap handle costs a round trip, and a read
 // cycle looks at several hundred small regions. What they see is what the
-// bitmap primitives give for the same regions of the cycle's capture.
+// bitmap primitives give for the same regions of the cycle's capture, except
+// beyond the screen's edge, where no colour test passes and no picture is
+// found (CapturedImage).
 #include <windows.h>
 
 #include <map>
 
+#include "screen/CapturedImage.h"
 #include "screen/CxImage.h"
 #include "screen/ImageTypes.h"
 
-class CycleImage {
+class CycleImage : public CapturedImage {
  public:
-  // Takes the pixels of a new capture (empty when it holds none).
-  void Decode(HBITMAP capture);
-  const CxImage& Image() const { return image_; }
+  // Takes the pixels of a new capture (empty when it holds none) and the
+  // screen's rectangle in its coordinates.
+  void Decode(HBITMAP capture, const ScreenRegion& screen);
 
-  long CountColor(COLORREF color, const ScreenRegion& region, int tolerance) const;
   // The picture searched under the current MatchTolerance; the centre of the
   // first match, window-relative.
   bool FindPicture(WORD id, const ScreenRegion& region, POINT& centre);
-  void Crop(const ScreenRegion& region, CxImage& out) const;
   // A recognition picture of the program's resources, loaded at its first
   // use; empty when missing.
   const CxImage& Picture(WORD id);
 
  private:
-  CxImage image_;
   std::map<WORD, CxImage> pictures_;
 };

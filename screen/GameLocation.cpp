@@ -146,8 +146,17 @@ bool GameScreen::FindGame() {
   s.SearchRegion = NextSearchRegion(s.SearchRegion, s.GameFound);
   const ScreenRegion region = SearchRegionBounds(s.SearchRegion, width, height,
                                                  {s.LastMatchPoint.x, s.LastMatchPoint.y});
+  // Past the screen's edge the capture holds no picture of the game: there
+  // no check passes and no picture is found.
+  const int screenLeft = GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int screenTop = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const ScreenRegion screen{screenLeft, screenTop,
+                            screenLeft + GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1,
+                            screenTop + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1};
   CaptureWindow(window_, s.CachedWindowBitmap);
-  cycle_.Decode(s.CachedWindowBitmap);
+  cycle_.Decode(s.CachedWindowBitmap,
+                {screen.left - rect.left, screen.top - rect.top, screen.right - rect.left,
+                 screen.bottom - rect.top});
 
   s.GameInLeftThird = false;
   POINT match{};
@@ -158,12 +167,8 @@ bool GameScreen::FindGame() {
     s.GameFound = false;
     return false;
   }
-  // Beyond the screen a capture is black, which passes for the banner's
-  // dark band: a game area not wholly on the screen is neither read nor
+  // A game whose places are not all on the screen is neither read nor
   // clicked.
-  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-  const ScreenRegion screen{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1,
-                            top + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1};
   if (!GameAreaOnScreen({rect.left + match.x, rect.top + match.y}, screen)) {
     anchorX_ = anchorY_ = 0;
     s.GameFound = false;

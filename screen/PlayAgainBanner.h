@@ -9,6 +9,6 @@
 
 // Searches the region of the cycle's capture for the banner pictures 998,
 // then 997, then 996 with MatchTolerance 35; the first found is the banner
-// when a dark band and an orange mark lie beside it. On success its centre
+// when a dark band and an orange mark lie beside it on the screen. On success its centre
 // goes to centre. MatchTolerance is 0 again on return.
 bool FindPlayAgainBanner(CycleImage& capture, const ScreenRegion& region, POINT& centre);

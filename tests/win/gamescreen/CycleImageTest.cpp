@@ -1,5 +1,6 @@
 // The game screen's in-memory reading of the cycle's capture gives what the
-// bitmap primitives give for the same regions, at the capture's edges too.
+// bitmap primitives give for the same regions, at the capture's edges too,
+// and nothing beyond the screen's edge.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -25,7 +26,8 @@ TEST(CycleImage, RegionsReadAsTheBitmapPrimitivesReadThem) {
   PastePicture(image, anchor, 196, 116);  // cut by the right and bottom edges
   UseAsCapture(image);
   CycleImage cycle;
-  cycle.Decode(ScreenState.CachedWindowBitmap);
+  const ScreenRegion wholeScreen{-1000, -1000, 1000, 1000};
+  cycle.Decode(ScreenState.CachedWindowBitmap, wholeScreen);
 
   const ScreenRegion regions[] = {
       {0, 0, 199, 119}, {-10, -10, 5, 5}, {190, 110, 215, 130}, {30, 20, 30, 20},
@@ -47,9 +49,17 @@ TEST(CycleImage, RegionsReadAsTheBitmapPrimitivesReadThem) {
       EXPECT_EQ(fromImage.y, fromBitmap.y);
     }
   }
+  // The screen ends at column 99 of the capture: beyond it nothing counts
+  // and no picture is found.
+  cycle.Decode(ScreenState.CachedWindowBitmap, {-1000, -1000, 99, 1000});
+  EXPECT_EQ(cycle.CountColor(RGB(0, 0, 0), {90, 0, 250, 130}, 5),
+            CountColorInRegion(nullptr, RGB(0, 0, 0), {90, 0, 99, 130}, 5));
+  POINT anchorAt{};
+  EXPECT_FALSE(cycle.FindPicture(IDB_ANCHOR, {140, 80, 170, 110}, anchorAt));
+
   // With no capture there are no pixels to count.
   ScreenState.CachedWindowBitmap.DeleteObject();
-  cycle.Decode(ScreenState.CachedWindowBitmap);
+  cycle.Decode(ScreenState.CachedWindowBitmap, wholeScreen);
   EXPECT_EQ(cycle.CountColor(RGB(0, 0, 0), {0, 0, 9, 9}, 0),
             CountColorInRegion(nullptr, RGB(0, 0, 0), {0, 0, 9, 9}, 0));
   ResetScreenState();

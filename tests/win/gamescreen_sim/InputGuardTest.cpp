@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "screen/InputMath.h"
+#include "screen/InputPrimitives.h"
 #include "screen/LocationRules.h"
 #include "screen/WindowDiscovery.h"
 #include "tests/win/PumpUntil.h"
@@ -366,7 +368,10 @@ TEST_F(InputGuard, ABrowserWindowWithoutTheGameGetsNoKey) {
 }
 
 // The game window partly past each edge of the screen: the game is not
-// found, nothing is read and nothing is clicked.
+// found and nothing is read; a click that the guarded primitives are asked
+// to make on the game's place past the edge reaches nothing (the pointer
+// cannot go there, and the game at the screen's edge must not get it),
+// while a click on its place still on the screen reaches the game.
 TEST_F(InputGuard, AGameAreaPartlyPastTheScreensEdgeIsNotFound) {
   const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
   ASSERT_TRUE(Send("position text hand=" + SceneHand({"65", "43"}) +
@@ -380,14 +385,24 @@ TEST_F(InputGuard, AGameAreaPartlyPastTheScreensEdgeIsNotFound) {
   const auto top = [&](int past) { return -past - anchor.y - GAME_EXTENT.top; };
   const auto right = [&](int past) { return width - 1 + past - anchor.x - GAME_EXTENT.right; };
   const auto bottom = [&](int past) { return height - 1 + past - anchor.y - GAME_EXTENT.bottom; };
+  // The extent's places on its four sides, window-relative.
+  const POINT leftmost{anchor.x + GAME_EXTENT.left, anchor.y};
+  const POINT rightmost{anchor.x + GAME_EXTENT.right, anchor.y};
+  const POINT topmost{anchor.x, anchor.y + GAME_EXTENT.top};
+  const POINT lowest{anchor.x, anchor.y + GAME_EXTENT.bottom};
   const struct {
     const char* edge;
-    int x, y;  // the window's top-left corner
+    int x, y;           // the window's top-left corner
+    POINT past, shown;  // a place of the game past the edge, and one on the screen
   } rows[] = {
-      {"1 past the left", left(1), 40},     {"150 past the left", left(150), 40},
-      {"1 past the top", 40, top(1)},       {"150 past the top", 40, top(150)},
-      {"1 past the right", right(1), 40},   {"304 past the right", right(304), 40},
-      {"1 past the bottom", 40, bottom(1)}, {"100 past the bottom", 40, bottom(100)},
+      {"1 past the left", left(1), 40, leftmost, rightmost},
+      {"150 past the left", left(150), 40, leftmost, rightmost},
+      {"1 past the top", 40, top(1), topmost, lowest},
+      {"150 past the top", 40, top(150), topmost, lowest},
+      {"1 past the right", right(1), 40, rightmost, leftmost},
+      {"150 past the right", right(150), 40, rightmost, leftmost},
+      {"1 past the bottom", 40, bottom(1), lowest, topmost},
+      {"40 past the bottom", 40, bottom(40), lowest, topmost},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.edge);
@@ -398,12 +413,22 @@ TEST_F(InputGuard, AGameAreaPartlyPastTheScreensEdgeIsNotFound) {
     GameScreen game;
     EXPECT_EQ(Locate(game), 0);
     EXPECT_EQ(game.ReadScreen(), BlankScreenString);
+
+    const POINT past = OnScreen(row.past), shown = OnScreen(row.shown);
+    ASSERT_TRUE(past.x < 0 || past.y < 0 || past.x >= width || past.y >= height) << past.x << "," << past.y;
+    ASSERT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.x < width && shown.y < height);
     ASSERT_TRUE(Send("log clear"));
-    for (const int code : {POS_GAME_BUTTON_A, POS_ENDS_VIEW, POS_HAND}) game.PlayMoves({code});
+    EXPECT_FALSE(ClickAt(window_, row.past, BUTTON_PRIMARY, true, 0, 0));
     WaitPumping(300);
-    const std::vector<SimEvent> log = Log();
-    EXPECT_TRUE(EventsOf(log, "click").empty());
+    std::vector<SimEvent> log = Log();
+    EXPECT_TRUE(EventsOf(log, "click").empty()) << EventsOf(log, "click")[0].line;
     EXPECT_TRUE(EventsOf(log, "drag").empty());
+    // Seen: the same primitive on the game's place on the screen.
+    EXPECT_TRUE(ClickAt(window_, row.shown, BUTTON_PRIMARY, true, 0, 0));
+    const std::vector<SimEvent> clicks = EventsOf(LogWith("click"), "click");
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].Number(0), row.shown.x) << clicks[0].line;
+    EXPECT_EQ(clicks[0].Number(1), row.shown.y) << clicks[0].line;
   }
 }
 

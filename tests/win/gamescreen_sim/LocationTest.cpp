@@ -5,9 +5,13 @@
 
 #include <memory>
 
+#include "engine/PlayFlags.h"
+#include "framework/Settings.h"
 #include "screen/InputMath.h"
+#include "screen/InputPrimitives.h"
 #include "screen/LocationRules.h"
 #include "tests/win/TestWindowProcess.h"
+#include "tools/gamesim/Layout.h"
 #include "tools/readcheck/SimLog.h"
 
 namespace {
@@ -25,6 +29,25 @@ class Location : public SimulatedGame {
   bool AnchorIsTheTruth(const GameScreen& game) {
     const POINT truth = Truth().anchor;
     return game.Anchor().x == truth.x && game.Anchor().y == truth.y;
+  }
+  // The window's page (its client area), window-relative, right and bottom
+  // exclusive.
+  RECT Page() const {
+    RECT client{}, outer{};
+    GetClientRect(window_, &client);
+    GetWindowRect(window_, &outer);
+    POINT corner{0, 0};
+    ClientToScreen(window_, &corner);
+    const LONG x = corner.x - outer.left, y = corner.y - outer.top;
+    return {x, y, x + client.right, y + client.bottom};
+  }
+  // Whether the simulated game logged exactly one click, at that point of
+  // the window.
+  void ExpectOneClickAt(POINT point) {
+    const std::vector<SimEvent> clicks = EventsOf(LogWith("click"), "click");
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].Number(0), point.x) << clicks[0].line;
+    EXPECT_EQ(clicks[0].Number(1), point.y) << clicks[0].line;
   }
 };
 
@@ -261,6 +284,101 @@ TEST_F(Location, ZoomResetOnceAfterThreeSecondsForABrowserOnly) {
   }
   EXPECT_FALSE(ScreenState.ZoomResetPending) << "the reset was due and passed";
   EXPECT_TRUE(Keys(other).empty());
+}
+
+// A 1024 x 768 window flush with each edge of the screen, the game's felt
+// against its page's edge on that side: found where it is, read as the
+// simulator shows it, and a click on its place nearest that edge reaches it
+// there.
+TEST_F(Location, AGameAgainstEachEdgeOfTheScreenIsFoundAndClickedThere) {
+  const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  const RECT page = Page();
+  const layout::Box felt = layout::kGameArea;
+  // The anchor with the felt against the page's left, right, top or bottom
+  // edge, or centred on the page.
+  const int againstLeft = page.left - felt.left, againstRight = page.right - 1 - felt.right;
+  const int againstTop = page.top - felt.top, againstBottom = page.bottom - 1 - felt.bottom;
+  const int middleX = page.left + (page.right - page.left - felt.Width()) / 2 - felt.left;
+  const int middleY = page.top + (page.bottom - page.top - felt.Height()) / 2 - felt.top;
+  const struct {
+    const char* edge;
+    int windowX, windowY;
+    int anchorX, anchorY;
+    int clicked;  // the point clicked: the game's place nearest that edge
+  } rows[] = {
+      {"left", 0, 200, againstLeft, middleY, POS_SIDE_TILE_UPPER},
+      {"right", width - 1024, 200, againstRight, middleY, POS_END_RIGHT},
+      {"top", 400, 0, middleX, againstTop, POS_ENDS_VIEW},
+      {"bottom", 400, height - 768, middleX, againstBottom, 2 * 9},  // hand slot 9, lower row
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.edge);
+    ASSERT_TRUE(Send("window " + std::to_string(row.windowX) + " " + std::to_string(row.windowY) +
+                     " 1024 768"));
+    ASSERT_TRUE(Send("position text hand=" + SceneHand({"65", "43", "..", "..", "..", "..", "..",
+                                                         "..", "..", "21"}) +
+                     " side=..34.. ends=3.4. cross=U counts=7,7"));
+    ASSERT_TRUE(Send("place " + std::to_string(row.anchorX) + " " + std::to_string(row.anchorY)));
+    ASSERT_TRUE(Send("raise"));
+    Settle();
+    ResetScreenState();
+    GameScreen game;
+    ASSERT_GT(Locate(game), 0);
+    EXPECT_TRUE(AnchorIsTheTruth(game));
+    EXPECT_EQ(game.ReadScreen(), Truth().screen);
+    ASSERT_TRUE(Send("log clear"));
+    const POINT point = game.Point(row.clicked);
+    EXPECT_TRUE(ClickAt(window_, point, BUTTON_PRIMARY, true, 0, 0));
+    ExpectOneClickAt(point);
+  }
+}
+
+// A browser on the right half of the screen, the game against its page's
+// right edge: found, and a move played on it.
+TEST_F(Location, AGameAgainstTheRightEdgeOfABrowserOnTheRightHalfIsPlayed) {
+  Settings.PlaySpeed = 1;
+  g_PlayFlags.AutoPlay = true;
+  const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  ASSERT_TRUE(Send("window " + std::to_string(width / 2) + " 0 " + std::to_string(width - width / 2) +
+                   " " + std::to_string(height - 40)));
+  const RECT page = Page();
+  ASSERT_TRUE(Send("position text hand=" + SceneHand({"65", "43"}) +
+                   " ends=3.4. colors=Y.Y. turn=1 counts=7,7"));
+  ASSERT_TRUE(Send("place " + std::to_string(page.right - 1 - layout::kGameArea.right) + " " +
+                   std::to_string(page.top + 500)));
+  ASSERT_TRUE(Send("raise"));
+  Settle();
+  ResetScreenState();
+  GameScreen game;
+  ASSERT_GT(Locate(game), 0);
+  EXPECT_TRUE(AnchorIsTheTruth(game));
+  ASSERT_EQ(game.ReadScreen(), Truth().screen);
+  ASSERT_TRUE(Send("log clear"));
+  ASSERT_TRUE(game.PlayMoves({POS_END_RIGHT, 2}));  // 4-3 on the 4 at the right end
+  EXPECT_TRUE(game.MovesPlayed());
+  const std::vector<SimEvent> plays = EventsOf(LogWith("play"), "play");
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_TRUE(plays[0].Has("accepted")) << plays[0].line;
+}
+
+// A decoy banner beside the game, its checks' boxes past the screen's right
+// edge, the game's own places on the screen: nothing past the edge passes
+// for the banner's dark band, so the game is found at its own anchor and no
+// banner is read.
+TEST_F(Location, ADecoyBannerWhoseChecksLiePastTheEdgeIsRefused) {
+  const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+  ASSERT_TRUE(Send("position text decoy=nodark"));
+  const POINT anchor = Truth().anchor;
+  // The anchor 60 pixels from the edge: of the dark box beside the decoy
+  // (anchor + 50 to + 155) eleven columns are on the screen.
+  ASSERT_TRUE(Send("window " + std::to_string(width - 61 - anchor.x) + " 200 1024 768"));
+  ASSERT_TRUE(Send("raise"));
+  Settle();
+  ResetScreenState();
+  GameScreen game;
+  ASSERT_GT(Locate(game), 0);
+  EXPECT_TRUE(AnchorIsTheTruth(game));
+  EXPECT_EQ(game.ReadScreen()[POS_PLAY_AGAIN], '.');
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// A capture of a window and the part of its plane that the screen showed.
+// Portable. Where the window reaches past the screen's edge a capture copies
+// no picture, and those pixels stay black; here they pass no colour test and
+// hold no part of a picture, so that nothing beyond the screen passes for
+// the game's dark or black places. Pixels beyond the window but on the
+// screen read black, as a crop of the capture gives them.
+
+#include "screen/CxImage.h"
+#include "screen/ImageTypes.h"
+
+class CapturedImage {
+ public:
+  // The pixels, filled by whoever captures.
+  CxImage& Pixels() { return image_; }
+  const CxImage& Pixels() const { return image_; }
+  // The screen's rectangle in the capture's coordinates, inclusive; nothing
+  // counts as on the screen until it is given.
+  void SetScreen(const ScreenRegion& screen) { screen_ = screen; }
+
+  // The pixels of the region that lie on the screen and pass the colour test.
+  long CountColor(ColorRef color, const ScreenRegion& region, int tolerance) const;
+  // The template searched in the part of the region on the screen; the
+  // centre of the first match in the capture's coordinates.
+  bool FindTemplate(const CxImage& tmpl, const ScreenRegion& region, int tolerance,
+                    ImagePoint& centre) const;
+  // The region as a picture, black where it lies outside the capture.
+  void Crop(const ScreenRegion& region, CxImage& out) const;
+
+ private:
+  ScreenRegion OnScreen(const ScreenRegion& region) const;
+
+  CxImage image_;
+  ScreenRegion screen_{0, 0, -1, -1};
+};
