@@ -229,10 +229,15 @@ TEST_F(InputOnWindow, DragIsSeenAsDownMovesWithTheButtonAndUp) {
   Sleep(30);
   EXPECT_TRUE(IsMouseButtonDown(BUTTON_PRIMARY));
   EXPECT_FALSE(IsMouseButtonDown(BUTTON_SECONDARY));
+  // Each move is let through before the next: a system merges the moves
+  // waiting in a busy window's queue into one.
   for (int step = 1; step <= 4; ++step) {
-    const POINT p = WindowToScreen(window_, AtClient(20 + 40 * step, 20 + 30 * step));
+    const int x = 20 + 40 * step, y = 20 + 30 * step;
+    const POINT p = WindowToScreen(window_, AtClient(x, y));
     MoveMouseAbs(p.x, p.y);
-    Sleep(20);
+    WaitForMouseLog(log_.path(), [&](const std::vector<MouseLogLine>& l) {
+      return !l.empty() && l.back().message == "MOUSEMOVE" && l.back().x == x && l.back().y == y;
+    });
   }
   ASSERT_TRUE(ReleaseMouseButtons(MOUSE_LEFT_UP));
   Sleep(30);
