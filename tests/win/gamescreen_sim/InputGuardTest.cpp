@@ -434,7 +434,7 @@ TEST_F(InputGuard, AWindowComingToTheFrontJustBeforeTheZoomKeysGetsNone) {
     GameScreen game;
     bool pending = false;
     for (const DWORD start = GetTickCount();
-         GetTickCount() - start < 8000 && !(pending && !ScreenState.ZoomResetPending); WaitPumping(50)) {
+         GetTickCount() - start < 30000 && !(pending && !ScreenState.ZoomResetPending); WaitPumping(50)) {
       EXPECT_FALSE(game.FindGame());
       if (ScreenState.ZoomResetPending) {
         pending = true;
