@@ -19,7 +19,7 @@ class SystemDrag : public DragActions {
   }
   // The physical button: the user's button swap is not consulted.
   bool PressButtons(std::uint32_t flags) override { return PressButtonsOn(window_, flags); }
-  void ReleaseButtons(std::uint32_t flags) override { SendMouseButtons(flags); }
+  void ReleaseButtons(std::uint32_t flags) override { ReleaseMouseButtons(flags); }
   bool PointerOnGame() override {
     POINT p{};
     return GetCursorPos(&p) && ClearForInput(window_, {p});

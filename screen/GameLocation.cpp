@@ -15,18 +15,28 @@
 
 namespace {
 
-void SendKey(WORD key, bool up) {
+INPUT KeyInput(WORD key, DWORD flags) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
   input.ki.wVk = key;
-  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  SendInput(1, &input, sizeof input);
+  input.ki.dwFlags = flags;
+  return input;
+}
+
+// Ctrl+0 as one SendInput call, so that no other input comes between its
+// four events.
+void SendZoomKeys() {
+  INPUT keys[] = {KeyInput(VK_CONTROL, 0), KeyInput('0', 0), KeyInput('0', KEYEVENTF_KEYUP),
+                  KeyInput(VK_CONTROL, KEYEVENTF_KEYUP)};
+  SendInput(ARRAYSIZE(keys), keys, sizeof keys[0]);
 }
 
 // Ctrl+0 puts a browser's zoom back to 100 %, where every offset of the game
 // holds; windows of other classes get nothing, and neither does a window
 // that is neither titled for the game nor held the game before (another
-// program built on a browser engine).
+// program built on a browser engine). Keys go to the foreground window: it
+// is looked at again once the window's facts are read, just before the
+// keys, so that a window that came to the front meanwhile gets none.
 void ResetZoom(HWND window) {
   char title[256] = {};
   GetWindowTextA(window, title, sizeof title);
@@ -38,10 +48,8 @@ void ResetZoom(HWND window) {
   if (kind == ZoomWindowKind::ApplicationFrame &&
       !FindTitledChildWindow(window, "Microsoft Edge", false))
     return;
-  SendKey(VK_CONTROL, false);
-  SendKey('0', false);
-  SendKey('0', true);
-  SendKey(VK_CONTROL, true);
+  if (GetForegroundWindow() != window) return;
+  SendZoomKeys();
 }
 
 }  // namespace

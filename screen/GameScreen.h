@@ -109,9 +109,10 @@ class GameScreen {
   // game brought to the front once when another window covers one); a
   // covered point ends it, and MovesPlayed then tells the caller.
   bool PlayMoves(const MoveList& moves);
-  // Whether the last PlayMoves sent all its input to the game: false when a
-  // covered point kept a code from being played, so that the move is not
-  // taken as made and is tried again at the next step.
+  // Whether the last PlayMoves made its move: false when a covered point
+  // kept a code from being played, or auto-play went off before the list's
+  // last code (between a click and its drag, say: no tile was dropped), so
+  // that the move is not taken as made and is tried again at the next step.
   bool MovesPlayed() const { return movesPlayed_; }
 
  private:

@@ -12,6 +12,8 @@ inline constexpr std::uint32_t MOUSE_RIGHT_DOWN = 0x0008;
 inline constexpr std::uint32_t MOUSE_RIGHT_UP = 0x0010;
 inline constexpr std::uint32_t MOUSE_MIDDLE_DOWN = 0x0020;
 inline constexpr std::uint32_t MOUSE_MIDDLE_UP = 0x0040;
+// Every release flag: the only flags input may carry without the guard's look.
+inline constexpr std::uint32_t MOUSE_RELEASES = MOUSE_LEFT_UP | MOUSE_RIGHT_UP | MOUSE_MIDDLE_UP;
 inline constexpr std::uint32_t MOUSE_ABSOLUTE_MOVE = 0x8001;
 // With an absolute move: the 0-65535 range spans the virtual desktop (every
 // screen) instead of the primary screen.

@@ -1,8 +1,8 @@
 #include "screen/InputPrimitives.h"
 
 #include <cmath>
-#include <cstdlib>
 
+#include "screen/ClickSequence.h"
 #include "screen/InputMath.h"
 
 namespace {
@@ -21,11 +21,23 @@ bool ButtonsSwapped() { return GetSystemMetrics(SM_SWAPBUTTON) != 0; }
 // How long a window brought to the front may take to come over the others.
 constexpr DWORD kRaiseWaitMs = 300;
 
-void PressAndRelease(ButtonFlags flags) {
-  SendMouseButtons(flags.down);
-  Sleep(8 + (std::rand() & 7));
-  SendMouseButtons(flags.up);
-}
+// A click at a point of a window, on the system's input.
+class SystemClick : public ClickActions {
+ public:
+  SystemClick(HWND window, POINT screen) : window_(window), screen_(screen) {}
+
+  void SaveCursor() override { GetCursorPos(&saved_); }
+  void MoveToPoint() override { MoveMouseAbs(screen_.x, screen_.y); }
+  void RestoreCursor() override { MoveMouseAbs(saved_.x, saved_.y); }
+  bool PressButtons(std::uint32_t flags) override { return PressButtonsOn(window_, flags); }
+  void ReleaseButtons(std::uint32_t flags) override { ReleaseMouseButtons(flags); }
+  void Sleep(unsigned milliseconds) override { ::Sleep(milliseconds); }
+
+ private:
+  HWND window_;
+  POINT screen_;
+  POINT saved_{};
+};
 
 }  // namespace
 
@@ -40,7 +52,11 @@ void MoveMouseAbs(int x, int y) {
                                       GetSystemMetrics(SM_CYVIRTUALSCREEN)));
 }
 
-void SendMouseButtons(DWORD flags) { SendMouse(flags, 0, 0); }
+bool ReleaseMouseButtons(DWORD flags) {
+  if (flags == 0 || (flags & ~MOUSE_RELEASES) != 0) return false;
+  SendMouse(flags, 0, 0);
+  return true;
+}
 
 HWND TopLevelWindowAt(POINT screen) {
   const HWND under = WindowFromPoint(screen);
@@ -77,34 +93,25 @@ void RaiseWindow(HWND window) {
 bool PressButtonsOn(HWND window, DWORD flags) {
   POINT at{};
   if (!GetCursorPos(&at) || !ClearForInput(window, {at})) return false;
-  SendMouseButtons(flags);
+  SendMouse(flags, 0, 0);
   return true;
 }
 
 bool ClickAtEx(HWND window, POINT point, int button, bool restoreCursor, bool doubleClick,
                DWORD restoreDelay, DWORD preDelay) {
-  const ButtonFlags flags = ClickButtonFlags(button, ButtonsSwapped());
   if (!IsWindow(window)) return false;
-  POINT saved{};
-  if (restoreCursor) GetCursorPos(&saved);
   // A window that vanishes after the test above gets no click at a point
   // that would no longer be relative to anything.
   RECT rect{};
   if (!GetWindowRect(window, &rect)) return false;
-  const POINT screen{point.x + rect.left, point.y + rect.top};
-  if (!ClearForInput(window, {screen})) return false;
-  MoveMouseAbs(screen.x, screen.y);
-  Sleep(preDelay);
-  PressAndRelease(flags);
-  if (doubleClick) {
-    Sleep(10);
-    PressAndRelease(flags);
-  }
-  if (restoreCursor) {
-    Sleep(restoreDelay);
-    MoveMouseAbs(saved.x, saved.y);
-  }
-  return true;
+  ClickPlan plan;
+  plan.buttons = ClickButtonFlags(button, ButtonsSwapped());
+  plan.doubleClick = doubleClick;
+  plan.restoreCursor = restoreCursor;
+  plan.restoreDelay = restoreDelay;
+  plan.preDelay = preDelay;
+  SystemClick actions(window, {point.x + rect.left, point.y + rect.top});
+  return PerformClick(actions, plan);
 }
 
 bool ClickAt(HWND window, POINT point, int button, bool restoreCursor, DWORD restoreDelay,

@@ -8,11 +8,12 @@
 
 // Moves the pointer to a screen point with one absolute SendInput move.
 void MoveMouseAbs(int x, int y);
-// One SendInput mouse event without movement carrying these button flags
-// (MOUSE_LEFT_DOWN ... in InputMath.h), wherever the pointer is: only to
-// release a button pressed through PressButtonsOn, which a program must
-// never leave held.
-void SendMouseButtons(DWORD flags);
+// Releases buttons wherever the pointer is: one SendInput mouse event
+// without movement carrying these release flags (MOUSE_LEFT_UP ... in
+// InputMath.h), so that a button pressed through PressButtonsOn is never
+// left held. Press flags are refused: false, nothing sent; a press goes
+// only through the guard (PressButtonsOn).
+bool ReleaseMouseButtons(DWORD flags);
 
 // The top-level window under a screen point: the root of the window there
 // (owners are not followed, so a window's own pop-ups count as other
@@ -31,16 +32,19 @@ bool ClearForInput(HWND window, const std::vector<POINT>& screenPoints);
 // its own thread handles the request, so it may take a moment).
 void RaiseWindow(HWND window);
 // Presses (or clicks, with down and up flags) at the pointer's place, only
-// when that place is clear for input to the window (ClearForInput); false,
-// with nothing sent, otherwise.
+// when that place is clear for input to the window (ClearForInput), looked
+// at right before the press; false, with nothing sent, otherwise. The only
+// way this program presses a mouse button.
 bool PressButtonsOn(HWND window, DWORD flags);
 
 // Clicks a button by role (0 primary, 1 secondary, 2 middle; the primary is
 // the physical right button when the user swapped them) at a point of the
 // window: pointer there, pre-delay, press held 8-15 ms, release; optionally a
 // second click 10 ms later, and the pointer put back after the restore delay.
-// False, with no input, when the window is not valid or the point is not
-// clear for input to it (ClearForInput): a click reaches that window only.
+// Each press is made only when the pointer's place is clear for input to
+// the window then (PressButtonsOn), so that a window arriving during the
+// pre-delay gets nothing. False when the window is not valid (no input at
+// all) or a press was refused (the pointer is put back, no button sent).
 bool ClickAtEx(HWND window, POINT point, int button, bool restoreCursor, bool doubleClick,
                DWORD restoreDelay, DWORD preDelay);
 bool ClickAt(HWND window, POINT point, int button, bool restoreCursor, DWORD restoreDelay,

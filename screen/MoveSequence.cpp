@@ -36,42 +36,69 @@ unsigned PauseBetweenCodes() {
   return static_cast<unsigned>(std::max(0LL, Settings.PlaySpeed * 200LL + 500));
 }
 
-std::vector<MovePlace> PlacesOfMoveList(const MoveList& moves) {
-  std::vector<MovePlace> places;
+std::vector<MoveStep> PlanMoveList(const MoveList& moves) {
+  using Kind = MoveStep::Kind;
+  std::vector<MoveStep> plan;
   int target = kNoTarget;
   for (size_t i = 0; i < moves.size(); ++i) {
     const int code = moves[i];
+    plan.push_back({Kind::Code, code});
     if (IsHandPosition(code)) {
-      places.push_back({false, code});
-      places.push_back({true, DropTargetFor(target)});
-    } else if (!IsDialogCode(code) && code >= 0 && code < SCREENSTRING_CAPACITY) {
-      places.push_back({false, code});
+      plan.push_back({Kind::Wait, 500});
+      plan.push_back({Kind::Drag, code, DropTargetFor(target)});
+    } else if (IsDialogCode(code)) {
+      plan.push_back({Kind::Answer, code});
+    } else if (code >= 0 && code < SCREENSTRING_CAPACITY) {
+      plan.push_back({Kind::Click, code});
       if (i == 0) target = code;
+      if (code == POS_GAME_BUTTON_A) plan.push_back({Kind::Wait, 1000});
+    }
+    plan.push_back(i + 1 < moves.size() ? MoveStep{Kind::Pause} : MoveStep{Kind::Wait, 500});
+  }
+  return plan;
+}
+
+std::vector<MovePlace> PlacesOfPlan(const std::vector<MoveStep>& plan) {
+  std::vector<MovePlace> places;
+  for (const MoveStep& step : plan) {
+    if (step.kind == MoveStep::Kind::Click) places.push_back({false, step.index});
+    if (step.kind == MoveStep::Kind::Drag) {
+      places.push_back({false, step.index});
+      places.push_back({true, step.dropTarget});
     }
   }
   return places;
 }
 
 bool PlayMoveList(const MoveList& moves, MoveActions& actions) {
-  if (moves.empty() || !g_PlayFlags.AutoPlay) return true;
-  if (const std::vector<MovePlace> places = PlacesOfMoveList(moves);
+  if (moves.empty()) return true;
+  if (!g_PlayFlags.AutoPlay) return false;
+  const std::vector<MoveStep> plan = PlanMoveList(moves);
+  if (const std::vector<MovePlace> places = PlacesOfPlan(plan);
       !places.empty() && !actions.OnGame(places))
     return false;
-  int target = kNoTarget;
-  for (size_t i = 0; i < moves.size() && g_PlayFlags.AutoPlay; ++i) {
-    const int code = moves[i];
-    if (code == POS_PLAY_AGAIN && !Settings.AlwaysPlayAgain) return true;
-    if (IsHandPosition(code)) {
-      actions.WaitPumping(500);
-      if (!actions.Drag(code, DropTargetFor(target))) return false;
-    } else if (IsDialogCode(code)) {
-      actions.AnswerDialog(code);
-    } else if (code >= 0 && code < SCREENSTRING_CAPACITY) {
-      if (!actions.Click(code)) return false;
-      if (i == 0) target = code;
-      if (code == POS_GAME_BUTTON_A) actions.WaitPumping(1000);
+  for (const MoveStep& step : plan) {
+    switch (step.kind) {
+      case MoveStep::Kind::Code:
+        if (!g_PlayFlags.AutoPlay) return false;
+        if (step.index == POS_PLAY_AGAIN && !Settings.AlwaysPlayAgain) return true;
+        break;
+      case MoveStep::Kind::Click:
+        if (!actions.Click(step.index)) return false;
+        break;
+      case MoveStep::Kind::Drag:
+        if (!actions.Drag(step.index, step.dropTarget)) return false;
+        break;
+      case MoveStep::Kind::Answer:
+        actions.AnswerDialog(step.index);
+        break;
+      case MoveStep::Kind::Wait:
+        actions.WaitPumping(static_cast<unsigned>(step.index));
+        break;
+      case MoveStep::Kind::Pause:
+        actions.WaitPumping(PauseBetweenCodes());
+        break;
     }
-    actions.WaitPumping(i + 1 < moves.size() ? PauseBetweenCodes() : 500);
   }
   return true;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "screen/InputMath.h"
@@ -153,6 +154,63 @@ TEST_F(InputOnWindow, AClickGoesOnlyToTheWindowItIsFor) {
   }
 }
 
+// A window comes over the point while the pointer rests there for the
+// click's pre-delay: the press is looked at then, and nothing is pressed.
+TEST_F(InputOnWindow, AWindowArrivingDuringThePreDelayGetsNoPress) {
+  const POINT point = AtClient(200, 150);
+  const POINT screen = WindowToScreen(window_, point);
+  TempFile coverLog(".log");
+  TestWindowProcess cover("--title \"Kelvadi cover\" --rect " + std::to_string(screen.x - 80) + " " +
+                          std::to_string(screen.y - 80) + " 160 160 --topmost --hidden --log \"" +
+                          coverLog.path() + "\"");
+  const HWND coverWindow = cover.Window(false);
+  ASSERT_NE(coverWindow, nullptr);
+  ASSERT_EQ(TopLevelWindowAt(screen), window_);
+  const size_t before = WaitForButtons(0).size();
+  // Another thread shows it once the pointer rests on the point: this one
+  // is inside the click then.
+  bool rested = false, arrived = false;
+  std::thread arrive([&] {
+    for (const DWORD start = GetTickCount(); !rested && GetTickCount() - start < 5000; Sleep(10)) {
+      POINT at{};
+      rested = GetCursorPos(&at) && PointEquals(at, screen);
+    }
+    if (!rested) return;
+    for (const DWORD start = GetTickCount(); !arrived && GetTickCount() - start < 2000; Sleep(20)) {
+      ShowWindow(coverWindow, SW_SHOWNOACTIVATE);
+      arrived = TopLevelWindowAt(screen) == coverWindow;
+    }
+  });
+  const bool clicked = ClickAt(window_, point, BUTTON_PRIMARY, true, 0, 3000);
+  arrive.join();
+  ASSERT_TRUE(rested);
+  ASSERT_TRUE(arrived) << "the window came over the point during the pre-delay";
+  EXPECT_FALSE(clicked);
+  WaitPumping(300);
+  for (const MouseLogLine& line : ReadMouseLog(coverLog.path()))
+    EXPECT_EQ(line.message, "MOUSEMOVE") << "a button on the window that arrived";
+  EXPECT_EQ(WaitForButtons(before).size(), before) << "a button on the window under it";
+  EXPECT_FALSE(IsMouseButtonDown(BUTTON_PRIMARY));
+}
+
+// Only releases go without the guard: press flags are refused, with nothing
+// sent.
+TEST_F(InputOnWindow, TheRawSenderOnlyReleases) {
+  const POINT p = WindowToScreen(window_, AtClient(40, 40));
+  MoveMouseAbs(p.x, p.y);
+  ASSERT_TRUE(CursorReaches(p));
+  for (const DWORD flags : {MOUSE_LEFT_DOWN, MOUSE_RIGHT_DOWN, MOUSE_MIDDLE_DOWN,
+                            MOUSE_LEFT_DOWN | MOUSE_LEFT_UP, 0u})
+    EXPECT_FALSE(ReleaseMouseButtons(flags)) << flags;
+  EXPECT_FALSE(IsMouseButtonDown(BUTTON_PRIMARY));
+  EXPECT_FALSE(IsMouseButtonDown(BUTTON_SECONDARY));
+  // A release alone goes: the window logs it.
+  EXPECT_TRUE(ReleaseMouseButtons(MOUSE_LEFT_UP));
+  const std::vector<MouseLogLine> buttons = WaitForButtons(1);
+  ASSERT_EQ(buttons.size(), 1u) << "only the release";
+  EXPECT_EQ(buttons[0].message, "LBUTTONUP");
+}
+
 TEST_F(InputOnWindow, ClickOnAnInvalidWindowSendsNothing) {
   EXPECT_FALSE(ClickAt(nullptr, AtClient(10, 10), BUTTON_PRIMARY, false, 0, 0));
   EXPECT_FALSE(ClickAtEx(reinterpret_cast<HWND>(0x1234), {0, 0}, BUTTON_PRIMARY, false, true, 0, 0));
@@ -167,16 +225,21 @@ TEST_F(InputOnWindow, DragIsSeenAsDownMovesWithTheButtonAndUp) {
   const POINT start = WindowToScreen(window_, AtClient(20, 20));
   MoveMouseAbs(start.x, start.y);
   WaitPumping(kSettleMs);
-  SendMouseButtons(MOUSE_LEFT_DOWN);
+  ASSERT_TRUE(PressButtonsOn(window_, MOUSE_LEFT_DOWN));
   Sleep(30);
   EXPECT_TRUE(IsMouseButtonDown(BUTTON_PRIMARY));
   EXPECT_FALSE(IsMouseButtonDown(BUTTON_SECONDARY));
+  // Each move is let through before the next: a system merges the moves
+  // waiting in a busy window's queue into one.
   for (int step = 1; step <= 4; ++step) {
-    const POINT p = WindowToScreen(window_, AtClient(20 + 40 * step, 20 + 30 * step));
+    const int x = 20 + 40 * step, y = 20 + 30 * step;
+    const POINT p = WindowToScreen(window_, AtClient(x, y));
     MoveMouseAbs(p.x, p.y);
-    Sleep(20);
+    WaitForMouseLog(log_.path(), [&](const std::vector<MouseLogLine>& l) {
+      return !l.empty() && l.back().message == "MOUSEMOVE" && l.back().x == x && l.back().y == y;
+    });
   }
-  SendMouseButtons(MOUSE_LEFT_UP);
+  ASSERT_TRUE(ReleaseMouseButtons(MOUSE_LEFT_UP));
   Sleep(30);
   EXPECT_FALSE(IsMouseButtonDown(BUTTON_PRIMARY));
 

@@ -12,6 +12,7 @@
 #include "screen/InputPrimitives.h"
 #include "tests/win/PumpUntil.h"
 #include "tests/win/TestWindowProcess.h"
+#include "tests/win/UserMouse.h"
 #include "tests/win/WinTestFiles.h"
 
 namespace {
@@ -67,9 +68,9 @@ void Click(POINT p) {
     ::GetCursorPos(&now);
     return now.x == p.x && now.y == p.y;
   });
-  SendMouseButtons(MOUSE_LEFT_DOWN);
+  UserMouseButtons(MOUSE_LEFT_DOWN);
   WaitPumping(30);
-  SendMouseButtons(MOUSE_LEFT_UP);
+  UserMouseButtons(MOUSE_LEFT_UP);
 }
 
 HWND RootAt(POINT p) { return ::GetAncestor(::WindowFromPoint(p), GA_ROOT); }

@@ -140,21 +140,52 @@ TEST_F(MovePlaying, PlayAgainWithoutTheSettingEndsTheList) {
   Settings.AlwaysPlayAgain = false;
   EXPECT_EQ(Play({52}), Events{});
   EXPECT_EQ(Play({49, 52, 49}), (Events{"click 49", "wait 1000", "wait 1500"}));
+  MoveRecorder r;
+  EXPECT_TRUE(PlayMoveList({49, 52}, r)) << "the list ended as it should";
 }
 
 TEST_F(MovePlaying, NothingIsPlayedWithoutAutoPlayOrForAnEmptyList) {
-  EXPECT_EQ(Play({}), Events{});
+  MoveRecorder r;
+  EXPECT_TRUE(PlayMoveList({}, r)) << "nothing to do is done";
   g_PlayFlags.AutoPlay = false;
-  EXPECT_EQ(Play({44, 6}), Events{});
+  EXPECT_FALSE(PlayMoveList({44, 6}, r)) << "the move was not made";
+  EXPECT_EQ(r.events, Events{});
 }
 
-TEST_F(MovePlaying, AutoPlayClearedDuringAWaitStopsBeforeTheNextCode) {
-  MoveRecorder r;
-  r.onWait = [](int wait) {
-    if (wait == 1) g_PlayFlags.AutoPlay = false;
+// Auto-play switched off during one of the waits stops the list before its
+// next code: the move counts as made only when no code was left, so that
+// the engine does not keep a move whose tile was never dropped.
+TEST_F(MovePlaying, AListCutShortByAutoPlayGoingOffIsNotPlayed) {
+  const struct {
+    const char* name;
+    MoveList moves;
+    int offAtWait;  // 0: never
+    bool played;
+    Events events;
+  } rows[] = {
+      {"between the click and the drag", {44, 6}, 1, false,
+       {"on game? 44 6 target 0", "click 44", "wait 1500"}},
+      {"after the first of two plays", {8, 44, 6}, 2, false,
+       {"on game? 8 target 4 44 6 target 4", "wait 500", "drag 8 to 4", "wait 1500"}},
+      {"during the wait before the drag: the drag is still made", {44, 6}, 2, true,
+       {"on game? 44 6 target 0", "click 44", "wait 1500", "wait 500", "drag 6 to 0", "wait 500"}},
+      {"after the drop", {44, 6}, 3, true,
+       {"on game? 44 6 target 0", "click 44", "wait 1500", "wait 500", "drag 6 to 0", "wait 500"}},
+      {"between two clicks", {49, 50}, 1, false,
+       {"on game? 49 50", "click 49", "wait 1000", "wait 1500"}},
+      {"left on", {44, 6}, 0, true,
+       {"on game? 44 6 target 0", "click 44", "wait 1500", "wait 500", "drag 6 to 0", "wait 500"}},
   };
-  PlayMoveList({44, 6}, r);
-  EXPECT_EQ(r.events, (Events{"on game? 44 6 target 0", "click 44", "wait 1500"}));
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    g_PlayFlags.AutoPlay = true;
+    MoveRecorder r;
+    r.onWait = [&](int wait) {
+      if (wait == row.offAtWait) g_PlayFlags.AutoPlay = false;
+    };
+    EXPECT_EQ(PlayMoveList(row.moves, r), row.played);
+    EXPECT_EQ(r.events, row.events);
+  }
 }
 
 TEST_F(MovePlaying, SettingsAreReadWhenEachCodeIsPlayed) {

@@ -23,6 +23,7 @@
 #include "screen/InputPrimitives.h"
 #include "screen/ScreenState.h"
 #include "tests/win/PumpUntil.h"
+#include "tests/win/UserMouse.h"
 
 class MainDialogHarness : public CBaseTemplateDlg {
  public:
@@ -78,9 +79,9 @@ inline void ClickScreen(POINT p) {
     ::Sleep(20);
   }
   ::Sleep(50);
-  SendMouseButtons(MOUSE_LEFT_DOWN);
+  UserMouseButtons(MOUSE_LEFT_DOWN);
   ::Sleep(30);
-  SendMouseButtons(MOUSE_LEFT_UP);
+  UserMouseButtons(MOUSE_LEFT_UP);
 }
 
 // Each test starts from the program's start and leaves no INI file and no

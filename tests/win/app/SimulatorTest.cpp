@@ -12,6 +12,7 @@
 #include "app/Statistics.h"
 #include "screen/InputMath.h"
 #include "tests/win/TestWindowProcess.h"
+#include "tests/win/UserMouse.h"
 #include "tools/readcheck/SimLog.h"
 
 namespace {
@@ -241,9 +242,9 @@ class HeldButton {
   explicit HeldButton(POINT at) {
     ::SetCursorPos(at.x, at.y);
     WaitPumping(100);
-    SendMouseButtons(MOUSE_LEFT_DOWN);
+    UserMouseButtons(MOUSE_LEFT_DOWN);
   }
-  ~HeldButton() { SendMouseButtons(MOUSE_LEFT_UP); }
+  ~HeldButton() { UserMouseButtons(MOUSE_LEFT_UP); }
   HeldButton(const HeldButton&) = delete;
   HeldButton& operator=(const HeldButton&) = delete;
 };

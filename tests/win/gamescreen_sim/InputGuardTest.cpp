@@ -367,6 +367,96 @@ TEST_F(InputGuard, ABrowserWindowWithoutTheGameGetsNoKey) {
   EXPECT_TRUE(editor.Received().empty()) << editor.Received().front();
 }
 
+// A browser window of this process titled for the game, recording the keys
+// it gets. Reading its title is a message to it (the window is this
+// process's), and the zoom reset reads the title once it has decided to
+// send the keys: once armed, `beforeKeys` runs at the first title read
+// after the reset stopped being pending, between that decision and the
+// keys.
+class OwnBrowser {
+ public:
+  explicit OwnBrowser(const RECT& r) {
+    static const ATOM kClass = [] {
+      WNDCLASSA wc{};
+      wc.lpfnWndProc = Proc;
+      wc.hInstance = GetModuleHandleA(nullptr);
+      wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+      wc.lpszClassName = "Chrome_WidgetWin_1";
+      return RegisterClassA(&wc);
+    }();
+    window_ = CreateWindowExA(0, MAKEINTATOM(kClass), "Dominoes - Kelvadi test browser",
+                              WS_OVERLAPPEDWINDOW | WS_VISIBLE, r.left, r.top, r.right - r.left,
+                              r.bottom - r.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
+  ~OwnBrowser() { DestroyWindow(window_); }
+  OwnBrowser(const OwnBrowser&) = delete;
+  OwnBrowser& operator=(const OwnBrowser&) = delete;
+
+  HWND Window() const { return window_; }
+  void Arm() { armed_ = true; }
+  std::function<void()> beforeKeys;
+  std::vector<std::string> keys;
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<OwnBrowser*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (self && msg == WM_GETTEXT && self->armed_ && !ScreenState.ZoomResetPending) {
+      self->armed_ = false;
+      if (self->beforeKeys) self->beforeKeys();
+    }
+    if (self && (msg == WM_KEYDOWN || msg == WM_KEYUP))
+      self->keys.push_back((msg == WM_KEYDOWN ? "down " : "up ") + std::to_string(wParam));
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+  }
+  HWND window_ = nullptr;
+  bool armed_ = false;
+};
+
+// The zoom reset is due for the game's browser in front, and another window
+// comes to the front after the decision, just before the keys: it gets no
+// key, and neither does the browser. Left in front, the browser gets them.
+TEST_F(InputGuard, AWindowComingToTheFrontJustBeforeTheZoomKeysGetsNone) {
+  for (const bool arrives : {false, true}) {
+    SCOPED_TRACE(arrives ? "another window comes to the front" : "the browser stays in front");
+    OtherWindow other({1100, 100, 1500, 400}, false);
+    ASSERT_NE(other.Window(), nullptr);
+    OwnBrowser browser({200, 150, 900, 750});
+    SetForegroundWindow(browser.Window());
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == browser.Window(); }));
+    bool cameForward = false;
+    if (arrives)
+      browser.beforeKeys = [&] {
+        for (const DWORD start = GetTickCount(); !cameForward && GetTickCount() - start < 3000; Sleep(20)) {
+          SetForegroundWindow(other.Window());
+          cameForward = GetForegroundWindow() == other.Window();
+        }
+      };
+    ResetScreenState();
+    GameScreen game;
+    bool pending = false;
+    for (const DWORD start = GetTickCount();
+         GetTickCount() - start < 30000 && !(pending && !ScreenState.ZoomResetPending); WaitPumping(50)) {
+      EXPECT_FALSE(game.FindGame());
+      if (ScreenState.ZoomResetPending) {
+        pending = true;
+        browser.Arm();
+      }
+    }
+    ASSERT_TRUE(pending);
+    ASSERT_FALSE(ScreenState.ZoomResetPending) << "the reset was due and passed";
+    const std::vector<std::string> otherGot = other.Received();
+    if (arrives) {
+      ASSERT_TRUE(cameForward) << "the other window came to the front just before the keys";
+      EXPECT_TRUE(otherGot.empty()) << otherGot.front();
+      EXPECT_TRUE(browser.keys.empty()) << browser.keys.front();
+    } else {
+      EXPECT_TRUE(otherGot.empty()) << otherGot.front();
+      EXPECT_EQ(browser.keys, (std::vector<std::string>{"down 17", "down 48", "up 48", "up 17"}));
+    }
+  }
+}
+
 // The game window partly past each edge of the screen: the game is not
 // found and nothing is read; a click that the guarded primitives are asked
 // to make on the game's place past the edge reaches nothing (the pointer

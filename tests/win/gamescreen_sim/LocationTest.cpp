@@ -12,6 +12,7 @@
 #include "screen/LocationRules.h"
 #include "tests/win/TestWindowProcess.h"
 #include "tools/gamesim/Layout.h"
+#include "tests/win/UserMouse.h"
 #include "tools/readcheck/SimLog.h"
 
 namespace {
@@ -216,11 +217,11 @@ TEST_F(Location, HeldPrimaryButtonChangesNothing) {
   const auto hold = [&] {
     SetCursorPos(truth.right + 100, truth.bottom + 100);
     WaitPumping(100);
-    SendMouseButtons(MOUSE_LEFT_DOWN);
+    UserMouseButtons(MOUSE_LEFT_DOWN);
     WaitPumping(50);
   };
   struct Release {
-    ~Release() { SendMouseButtons(MOUSE_LEFT_UP); }
+    ~Release() { UserMouseButtons(MOUSE_LEFT_UP); }
   } release;
 
   // Held at the call after the first reading: no hand was saved yet.
@@ -228,7 +229,7 @@ TEST_F(Location, HeldPrimaryButtonChangesNothing) {
   ASSERT_TRUE(IsMouseButtonDown(BUTTON_PRIMARY));
   const std::string heldFirst = game.ReadScreen();
   EXPECT_EQ(heldFirst, std::string(36, '.') + first.substr(36));
-  SendMouseButtons(MOUSE_LEFT_UP);
+  UserMouseButtons(MOUSE_LEFT_UP);
   WaitPumping(50);
 
   game.ReadScreen();

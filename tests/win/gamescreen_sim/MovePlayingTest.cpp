@@ -279,6 +279,7 @@ TEST_F(MovePlaying, ClearingAutoPlayDuringAWaitStopsBeforeTheNextCode) {
   ASSERT_EQ(moves.size(), 2u);
   g_stopTimer = SetTimer(nullptr, 0, 200, StopAutoPlay);  // during the pause after the click
   ASSERT_TRUE(game_.PlayMoves(moves));
+  EXPECT_FALSE(game_.MovesPlayed()) << "the tile was never dropped: the move was not made";
   WaitPumping(500);
   const std::vector<SimEvent> log = Log();
   EXPECT_EQ(EventsOf(log, "click").size(), 1u);

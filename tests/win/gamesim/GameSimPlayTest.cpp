@@ -14,6 +14,7 @@
 #include "screen/InputMath.h"
 #include "screen/InputPrimitives.h"
 #include "tests/portable/gamesim/ScenePlays.h"
+#include "tests/win/UserMouse.h"
 #include "tools/art/GameArt.h"
 #include "tools/gamesim/DialogArt.h"
 
@@ -57,14 +58,14 @@ class GameSimPlayTest : public ::testing::Test {
     const POINT a = WindowToScreen(window_, from), b = WindowToScreen(window_, to);
     SetCursorPos(a.x, a.y);
     Sleep(40);
-    SendMouseButtons(MOUSE_LEFT_DOWN);
+    UserMouseButtons(MOUSE_LEFT_DOWN);
     Sleep(40);
     SetCursorPos((a.x + b.x) / 2, (a.y + b.y) / 2);
     Sleep(40);
     SetCursorPos(b.x, b.y);
     Sleep(60);
     if (during) during();
-    SendMouseButtons(MOUSE_LEFT_UP);
+    UserMouseButtons(MOUSE_LEFT_UP);
   }
 
   // Plays the first legal play through the pointer; false when the game
@@ -157,9 +158,9 @@ TEST_F(GameSimPlayTest, ClicksOfTheOtherButtonDuringADragAreIgnoredAndTheDropPla
   const size_t before = LogSize();
   Drag(AtAnchor(t, -346, 20), AtAnchor(t, kDropEnds.x, kDropEnds.y), [] {
     for (int i = 0; i < 2; ++i) {
-      SendMouseButtons(MOUSE_RIGHT_DOWN);
+      UserMouseButtons(MOUSE_RIGHT_DOWN);
       Sleep(30);
-      SendMouseButtons(MOUSE_RIGHT_UP);
+      UserMouseButtons(MOUSE_RIGHT_UP);
       Sleep(60);
     }
   });

@@ -19,6 +19,7 @@
 #include "screen/WindowDiscovery.h"
 #include "tests/portable/gamesim/RuleReader.h"
 #include "tests/win/skin/PixelReading.h"
+#include "tests/win/UserMouse.h"
 #include "tools/art/BmpFile.h"
 #include "tools/gamesim/DialogArt.h"
 #include "tools/gamesim/Layout.h"
@@ -324,9 +325,9 @@ TEST(GameSimFrameTest, TheAnchorIsWindowRelativeWithAFrameAndWithout) {
     const POINT point{truth.x - 11, truth.y - 422};
     SetCursorPos(outer.left + point.x, outer.top + point.y);
     Sleep(60);
-    SendMouseButtons(MOUSE_LEFT_DOWN);
+    UserMouseButtons(MOUSE_LEFT_DOWN);
     Sleep(30);
-    SendMouseButtons(MOUSE_LEFT_UP);
+    UserMouseButtons(MOUSE_LEFT_UP);
     EXPECT_TRUE(WaitFor([&] { return SceneOf(sim).cross == 'D'; }));
     const std::vector<std::string> log = sim.Log();
     ASSERT_FALSE(log.empty());

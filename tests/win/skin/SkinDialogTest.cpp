@@ -8,6 +8,7 @@
 
 #include "screen/InputMath.h"
 #include "screen/InputPrimitives.h"
+#include "tests/win/UserMouse.h"
 #include "tests/win/skin/SkinDialogHarness.h"
 #include "tools/art/Art.h"
 
@@ -285,7 +286,7 @@ TEST(BitmapBtn, CaptureIsKeptWhileThePrimaryButtonIsHeldOutside) {
     HWND button = d.Item(IDC_PLAYHINT);
     const RECT rect = PointAtCentre(button);
     ASSERT_TRUE(CaptureBecomes(button));
-    SendMouseButtons(MOUSE_LEFT_DOWN);
+    UserMouseButtons(MOUSE_LEFT_DOWN);
     ExpectButtonShows(button, IDB_PLAYHINT_DOWN);
 
     // Over the skin, button still held: once the move is seen the button
@@ -294,7 +295,7 @@ TEST(BitmapBtn, CaptureIsKeptWhileThePrimaryButtonIsHeldOutside) {
     ExpectButtonShows(button, IDB_PLAYHINT_NORMAL);
     EXPECT_EQ(::GetCapture(), button);
 
-    SendMouseButtons(MOUSE_LEFT_UP);
+    UserMouseButtons(MOUSE_LEFT_UP);
     EXPECT_TRUE(CaptureBecomes(nullptr));
   };
   dialog.DoModal();
