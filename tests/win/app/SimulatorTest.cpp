@@ -141,7 +141,7 @@ TEST_F(SimulatorTest, AGameOverUnderAnotherProgramsWindowIsCountedOnceItShows) {
     cover.reset();
     EXPECT_TRUE(PumpUntil([&] { return counted("Games: 1", "Wins: 1", "Tokens: 35"); }))
         << d.Text(2) << " " << d.Text(3) << " " << d.Text(4);
-  });
+  }, "Game covered by another window");  // from the first watch step on
 }
 
 TEST_F(SimulatorTest, AutoPlayArmsThePlayTimersAndSwitchingOffArmsTheWatchAgain) {
