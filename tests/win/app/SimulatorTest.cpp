@@ -133,14 +133,16 @@ TEST_F(SimulatorTest, AGameOverUnderAnotherProgramsWindowIsCountedOnceItShows) {
     const auto counted = [&](const char* games, const char* wins, const char* tokens) {
       return d.Text(2) == games && d.Text(3) == wins && d.Text(4) == tokens;
     };
-    // Several watch ticks read the game over while the window is there.
+    // Several watch ticks read the game over while the window is there,
+    // and say why nothing is counted.
     WaitPumping(2000);
     EXPECT_TRUE(counted("Games: 0", "Wins: 0", "Tokens: 0"))
         << "counted under the window: " << d.Text(2) << " " << d.Text(3) << " " << d.Text(4);
+    EXPECT_EQ(d.Text(0), "Game covered by another window");
     cover.reset();
     EXPECT_TRUE(PumpUntil([&] { return counted("Games: 1", "Wins: 1", "Tokens: 35"); }))
         << d.Text(2) << " " << d.Text(3) << " " << d.Text(4);
-  });
+  }, "Game covered by another window");  // from the first watch step on
 }
 
 TEST_F(SimulatorTest, AutoPlayArmsThePlayTimersAndSwitchingOffArmsTheWatchAgain) {
