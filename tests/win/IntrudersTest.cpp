@@ -72,7 +72,7 @@ TEST(Intruders, AClickThroughWindowOverTheWholeScreenShowsAndPassesEverythingBel
       "0 open overlay 0 0 " + std::to_string(width) + " " + std::to_string(height) + " topmost clickthrough\n",
       "--game-title \"Game Under Test\" --seconds 60");
   ASSERT_TRUE(intruders.LogHas("open overlay 0 0"));
-  const HWND overlay = ::FindWindowA("KelvadiOverlay", "overlay");
+  const HWND overlay = ::FindWindowA("KelvadiOverlay", nullptr);
   ASSERT_NE(overlay, nullptr);
   // Over everything, visible, and neither the focus nor the point's window.
   EXPECT_TRUE(::IsWindowVisible(overlay));

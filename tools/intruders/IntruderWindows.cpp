@@ -13,10 +13,10 @@
 //   T move NAME X Y
 //   T close NAME
 // A click-through window is what GPU, chat and screen-recorder overlays are:
-// a borderless layered window that takes neither input nor the focus
-// (WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE),
-// see-through by a colour key but for its counter, a small green box in its
-// bottom-right corner.
+// an untitled borderless layered window of class "KelvadiOverlay" that takes
+// neither input nor the focus (WS_EX_LAYERED | WS_EX_TRANSPARENT |
+// WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE), see-through by a colour key but for
+// its counter, a small green box in its bottom-right corner.
 // With --repeat the schedule runs again every SECONDS (its times must lie
 // below that). The program ends after LIFETIME seconds (default 3600).
 //
@@ -162,7 +162,8 @@ void Apply(const Event& e) {
   if (e.kind == "open" && !window) {
     const DWORD exStyle = (e.topmost ? WS_EX_TOPMOST : 0) |
                           (e.clickThrough ? WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE : 0);
-    window = ::CreateWindowExA(exStyle, e.clickThrough ? kOverlayClassName : kClassName, e.name.c_str(),
+    window = ::CreateWindowExA(exStyle, e.clickThrough ? kOverlayClassName : kClassName,
+                               e.clickThrough ? "" : e.name.c_str(),
                                e.clickThrough ? WS_POPUP : WS_OVERLAPPEDWINDOW, e.x, e.y, e.w, e.h, nullptr, nullptr,
                                ::GetModuleHandleA(nullptr), nullptr);
     if (!window) return;

@@ -176,7 +176,7 @@ TEST_F(SimulatorTest, AClickThroughOverlayOverTheWholeScreenCoversNothing) {
       "0 open overlay 0 0 " + std::to_string(width) + " " + std::to_string(height) + " topmost clickthrough\n",
       "--game-title \"" + GameTitle(sim_->Window()) + "\" --seconds 900");
   ASSERT_TRUE(overlay.LogHas("open overlay"));
-  const HWND over = ::FindWindowA("KelvadiOverlay", "overlay");
+  const HWND over = ::FindWindowA("KelvadiOverlay", nullptr);
   ASSERT_NE(over, nullptr);
   Run([&](MainDialogHarness& d) {
     Settings.PlaySpeed = 1;
