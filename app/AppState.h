@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/TileCodes.h"
+#include "screen/CoverRule.h"
 #include "screen/ScreenString.h"
 
 // A cursor position in screen pixels.
@@ -31,9 +32,15 @@ struct AppState {
   bool ActivateWaitIdle = true;
   uint32_t ActivateWaitStart = 0;
 
-  // The watch step's last reading: its status text comes from it even in a
-  // tick in which it does not read.
+  // The window of the cover the game was last raised for (RaiseForCover);
+  // 0 once a reading was not covered.
+  uintptr_t CoverRaisedFor = 0;
+
+  // The watch step's last reading that was not covered, and the cover of
+  // its last capture: its status text comes from them even in a tick in
+  // which it does not read.
   ScreenString MonitorScreen;
+  CoverKind MonitorCover = CoverKind::None;
 
   // The user's marks on the board display's tile cells, in set order.
   std::array<bool, TILE_COUNT> TileMarks{};

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/MorritDisplay.h"
+#include "app/ReadingFlow.h"
 #include "engine/Engine.h"
 #include "framework/SkinDialog.h"
 #include "screen/GameScreen.h"
@@ -89,11 +90,15 @@ class CBaseTemplateDlg : public CSkinDialog {
   void WatchTick();
   void PlayTick();
   void ShowStatistics();
-  MoveList ChooseMove(const ScreenString& s);
-  // Chooses the move and plays it; a move whose input a covered point kept
-  // from the game is not taken as made (the engine forgets choosing it).
-  // What PlayMoves returns: whether the next step may follow.
-  bool PlayChosenMove(const ScreenString& s);
+  // Takes the reading on (ReadingFlow.h) as the last capture's cover
+  // allows: none when it was covered.
+  std::optional<ReadingChoice> TakeReading(const ScreenString& s);
+  // Whether the last capture was covered; if so the status says so.
+  bool ShowCoverStatus();
+  // Plays the chosen move; a move that a cover kept from the game is not
+  // taken as made (the engine forgets choosing it). What PlayMoves returns:
+  // whether the next step may follow.
+  bool PlayChosenMove(const ReadingChoice& choice);
   void OpenRoomPage(const char* room);
 
   std::map<UINT_PTR, UINT> m_armedTimers;

@@ -31,11 +31,11 @@ void CBaseTemplateDlg::ShowStatistics() {
 }
 
 void CBaseTemplateDlg::UpdateStats(ScreenString s) {
-  // With another program's window over the game, the reading shows that
-  // window in places: a game end read then would be counted with a wrong win
-  // or wrong tokens, and the tracking would lose tiles. The game end stays
+  // A reading whose capture showed a window over the game shows that window
+  // in places: a game end read then would be counted with a wrong win or
+  // wrong tokens, and the tracking would lose tiles. The game end stays
   // armed and is counted once the game shows again.
-  if (m_screen.IsCovered()) return;
+  if (m_screen.CaptureCover().kind != CoverKind::None) return;
   ScreenFacts facts(m_screen);
   if (CountGameEnd(s, facts)) ShowStatistics();
   TrackSeenTiles(s);

@@ -1,10 +1,14 @@
 // The main dialog's timers and the three play buttons: the watch step, the
 // play step, Show Hint, Play Hint, auto-play with its time limit, hold-to-stop
 // and the clock.
+#include <functional>
+#include <utility>
+
 #include "app/AppState.h"
 #include "app/BaseTemplateDlg.h"
 #include "app/HoldToStop.h"
 #include "app/PlayTimers.h"
+#include "app/ReadingFlow.h"
 #include "app/ScreenChars.h"
 #include "app/StatusTexts.h"
 #include "app/TrayIcon.h"
@@ -19,6 +23,23 @@
 namespace {
 
 constexpr int kCursorLiftOnAutoPlay = 25;
+
+// The dialog's side of a reading: the statistics, the board picture and the
+// counts beside the board.
+class DialogReading : public ReadingSteps {
+ public:
+  DialogReading(GameScreen& screen, MorritDisplay& display,
+                std::function<void(const ScreenString&)> updateStats)
+      : screen_(screen), display_(display), updateStats_(std::move(updateStats)) {}
+  void UpdateStats(const ScreenString& s) override { updateStats_(s); }
+  void ShowReading(const ScreenString& s) override { display_.SetScreenString(s); }
+  std::pair<int, int> ReadScores(char countRow) override { return screen_.ReadScores(countRow); }
+
+ private:
+  GameScreen& screen_;
+  MorritDisplay& display_;
+  std::function<void(const ScreenString&)> updateStats_;
+};
 
 CursorPoint ToCursorPoint(POINT p) { return {p.x, p.y}; }
 POINT ToPoint(CursorPoint p) { return {p.x, p.y}; }
@@ -100,6 +121,9 @@ void CBaseTemplateDlg::WatchTick() {
     MonitorStep();
     return;
   }
+  // A window over the anchor: the game is there, only hidden; its memory
+  // stays as it is.
+  if (ShowCoverStatus()) return;
   const std::optional<std::string> status =
       NoGameStatusText(m_screen.HasWindow(), m_screen.IsFound(), ScreenState.ZoomResetPending);
   if (!status) return;
@@ -152,21 +176,23 @@ void CBaseTemplateDlg::StartPlayTimeTimer() {
   if (action.kind == PlayTimeAction::Kill) DisarmTimer(IDT_PLAY_TIME);
 }
 
-MoveList CBaseTemplateDlg::ChooseMove(const ScreenString& s) {
-  const auto [opponentCount, boardCount] = m_screen.ReadScores(ScreenChar(s, POS_COUNT_ROW));
-  return m_engine.GetBestMove(s, opponentCount, boardCount);
+std::optional<ReadingChoice> CBaseTemplateDlg::TakeReading(const ScreenString& s) {
+  DialogReading steps(m_screen, m_display, [this](const ScreenString& r) { UpdateStats(r); });
+  return ::TakeReading(s, m_screen.CaptureCover().kind, m_engine, steps);
 }
 
-bool CBaseTemplateDlg::PlayChosenMove(const ScreenString& s) {
-  // The engine takes the move it chooses as made: its record of the last
-  // move and of the pips that move leaves showing.
-  const EngineState before = g_EngineState;
-  const MoveList moves = ChooseMove(s);
-  const bool ready = m_screen.PlayMoves(moves);
+bool CBaseTemplateDlg::ShowCoverStatus() {
+  const std::optional<std::string> status = CoveredStatusText(m_screen.CaptureCover().kind);
+  if (status) SetText(0, *status, TRUE);
+  return status.has_value();
+}
+
+bool CBaseTemplateDlg::PlayChosenMove(const ReadingChoice& choice) {
+  const bool ready = m_screen.PlayMoves(choice.moves);
   if (!m_screen.MovesPlayed()) {
-    g_EngineState.LastMoveTarget = before.LastMoveTarget;
-    g_EngineState.LastMoveSlot = before.LastMoveSlot;
-    g_EngineState.PassedPips = before.PassedPips;
+    g_EngineState.LastMoveTarget = choice.beforeChoice.LastMoveTarget;
+    g_EngineState.LastMoveSlot = choice.beforeChoice.LastMoveSlot;
+    g_EngineState.PassedPips = choice.beforeChoice.PassedPips;
   }
   return ready;
 }
@@ -176,9 +202,11 @@ void CBaseTemplateDlg::OnShowHint() {
   DisarmTimer(IDT_WATCH_GAME);
   Idle = false;
   const ScreenString s = m_screen.ReadScreen();
-  m_display.SetScreenString(s);
-  UpdateStats(s);
-  m_display.SetHintMove(ChooseMove(s));
+  if (const std::optional<ReadingChoice> choice = TakeReading(s)) {
+    m_display.SetHintMove(choice->moves);
+  } else {
+    ShowCoverStatus();
+  }
   Idle = true;
   ArmTimer(IDT_WATCH_GAME, kWatchAfterHintMs);
 }
@@ -191,9 +219,12 @@ void CBaseTemplateDlg::OnPlayHint() {
   g_PlayFlags.SingleMove = true;
   if (!m_screen.IsForeground()) m_screen.Activate();
   const ScreenString s = m_screen.ReadScreen();
-  m_display.SetScreenString(s);
-  UpdateStats(s);
-  Ready = PlayChosenMove(s);
+  if (const std::optional<ReadingChoice> choice = TakeReading(s)) {
+    Ready = PlayChosenMove(*choice);
+  } else {
+    ShowCoverStatus();
+    Ready = true;
+  }
   g_PlayFlags.AutoPlay = false;
   g_PlayFlags.SingleMove = false;
   ArmTimer(IDT_WATCH_GAME, kWatchMs);
@@ -211,16 +242,25 @@ void CBaseTemplateDlg::PlayStep() {
       st.ActivateWaitIdle = false;
     }
     if (now - st.ActivateWaitStart > kActivateWaitMs) {
-      m_screen.Activate();
+      // Only a game that merely lost the focus comes back to the front
+      // here; for a covered one the cover decides below.
+      if (!m_screen.IsCovered()) m_screen.Activate();
       st.ActivateWaitIdle = true;
     }
   }
   const ScreenString s = m_screen.ReadScreen();
-  UpdateStats(s);
-  m_display.SetScreenString(s);
+  // Raised once for each new cover that raising can move; an always-on-top
+  // window or Kelvadi's own is waited out. Auto-play goes on meanwhile and
+  // plays again once the game shows.
+  if (RaiseForCover(m_screen.CaptureCover(), st.CoverRaisedFor)) m_screen.Raise();
+  if (ShowCoverStatus()) {
+    Idle = true;
+    return;
+  }
   SetText(0, PlayStatusText(s, m_screen.CountHandTiles()), TRUE);
   Ready = false;
-  Ready = PlayChosenMove(s);
+  const std::optional<ReadingChoice> choice = TakeReading(s);
+  Ready = !choice || PlayChosenMove(*choice);
   Idle = true;
   if (!Settings.AlwaysPlayAgain && ScreenChar(s, POS_PLAY_AGAIN) == 'X') OnAutoPlay();
 }
@@ -229,15 +269,15 @@ void CBaseTemplateDlg::MonitorStep() {
   AppState& st = g_AppState;
   if (Idle) {
     Idle = false;
-    st.MonitorScreen = m_screen.ReadScreen();
-    const ScreenString s = st.MonitorScreen;
-    UpdateStats(s);
-    m_display.SetScreenString(s);
-    const MoveList moves = ChooseMove(s);
-    if (Settings.AlwaysHint) m_display.SetHintMove(moves);
+    const ScreenString s = m_screen.ReadScreen();
+    st.MonitorCover = m_screen.CaptureCover().kind;
+    if (const std::optional<ReadingChoice> choice = TakeReading(s)) {
+      st.MonitorScreen = s;
+      if (Settings.AlwaysHint) m_display.SetHintMove(choice->moves);
+    }
     Idle = true;
   }
-  if (const auto status = MonitorStatusText(st.MonitorScreen, m_screen.CountHandTiles())) {
-    SetText(0, *status, TRUE);
-  }
+  std::optional<std::string> status = CoveredStatusText(st.MonitorCover);
+  if (!status) status = MonitorStatusText(st.MonitorScreen, m_screen.CountHandTiles());
+  if (status) SetText(0, *status, TRUE);
 }

@@ -19,6 +19,11 @@ std::optional<std::string> MonitorStatusText(const ScreenString& s, int handTile
   return kMonitoringGame;
 }
 
+std::optional<std::string> CoveredStatusText(CoverKind cover) {
+  if (cover == CoverKind::None) return std::nullopt;
+  return cover == CoverKind::Own ? kMoveKelvadiOff : kGameCovered;
+}
+
 std::optional<std::string> NoGameStatusText(bool hasWindow, bool isFound, bool zoomResetPending) {
   if (!hasWindow) return kGameNotFound;
   if (isFound) return std::nullopt;

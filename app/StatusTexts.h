@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "screen/CoverRule.h"
 #include "screen/ScreenString.h"
 
 inline constexpr char kGameNotFound[] = "Game Not Found";
@@ -12,6 +13,9 @@ inline constexpr char kMonitoringGame[] = "Monitoring game...";
 inline constexpr char kWaiting[] = "Waiting...";
 inline constexpr char kPlaying[] = "Playing...";
 inline constexpr char kUseDefaultStyle[] = "Use default domino style";
+// While a window covers the game: another program's, or Kelvadi's own.
+inline constexpr char kGameCovered[] = "Game covered by another window";
+inline constexpr char kMoveKelvadiOff[] = "Move Kelvadi's window off the game";
 
 // The hand places read as tiles agree with the hand tiles the game shows
 // (handTiles): some are shown and there are as many, or one more.
@@ -21,5 +25,7 @@ bool HandReadMatches(const ScreenString& s, int handTiles);
 std::string PlayStatusText(const ScreenString& s, int handTiles);
 // A watch step's status; none before the watch step's first reading.
 std::optional<std::string> MonitorStatusText(const ScreenString& s, int handTiles);
+// What a step shows while its reading was covered; none when it was not.
+std::optional<std::string> CoveredStatusText(CoverKind cover);
 // A watch tick without the game: what to show, if anything.
 std::optional<std::string> NoGameStatusText(bool hasWindow, bool isFound, bool zoomResetPending);

@@ -23,6 +23,8 @@ struct EngineState {
   int32_t LastOpponentCount = 18;
   // 29, not 28: the first decision's count (at most 28) always differs.
   int32_t LastTilesLeftCount = 29;
+
+  friend bool operator==(const EngineState&, const EngineState&) = default;
 };
 
 // The one instance.

@@ -11,6 +11,7 @@
 #include "screen/LocationRules.h"
 #include "screen/PlayAgainBanner.h"
 #include "screen/ScreenState.h"
+#include "screen/WindowCover.h"
 #include "screen/WindowDiscovery.h"
 
 namespace {
@@ -52,28 +53,16 @@ GameScreen::~GameScreen() { ScreenState.CachedWindowBitmap.DeleteObject(); }
 
 bool GameScreen::IsForeground() const { return IsFound() && GetForegroundWindow() == window_; }
 
-bool GameScreen::IsCovered() const {
+Cover GameScreen::CurrentCover() const {
   RECT outer{};
-  if (!IsFound() || !GetWindowRect(window_, &outer)) return false;
-  const ScreenRegion extent =
-      GameArea({static_cast<int>(outer.left) + anchorX_, static_cast<int>(outer.top) + anchorY_});
-  const RECT area{extent.left, extent.top, extent.right + 1, extent.bottom + 1};
-  DWORD gameProcess = 0;
-  GetWindowThreadProcessId(window_, &gameProcess);
-  // The windows above the game, nearest first; the game's own dialogs are
-  // part of the game.
-  for (HWND above = GetWindow(window_, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
-    if (!IsWindowVisible(above) || IsIconic(above)) continue;
-    DWORD process = 0;
-    GetWindowThreadProcessId(above, &process);
-    RECT rect{}, overlap{};
-    if (process != gameProcess && GetWindowRect(above, &rect) && IntersectRect(&overlap, &rect, &area))
-      return true;
-  }
-  return false;
+  if (!IsFound() || !GetWindowRect(window_, &outer)) return {};
+  return CoverAt(window_, GameArea({static_cast<int>(outer.left) + anchorX_,
+                                    static_cast<int>(outer.top) + anchorY_}));
 }
 
 void GameScreen::Activate() { SetForegroundWindow(window_); }
+
+void GameScreen::Raise() { RaiseWindow(window_); }
 
 bool GameScreen::FindGameWindow() {
   window_ = nullptr;
@@ -111,6 +100,7 @@ bool GameScreen::FindGameWindow() {
 bool GameScreen::FindGame() {
   ScreenReadingState& s = ScreenState;
   if (IsMouseButtonDown(BUTTON_PRIMARY)) return s.GameFound;
+  captureCover_ = {};
   if (!FindGameWindow()) {
     s.GameFound = false;
     anchorX_ = anchorY_ = 0;
@@ -146,14 +136,26 @@ bool GameScreen::FindGame() {
   s.SearchRegion = NextSearchRegion(s.SearchRegion, s.GameFound);
   const ScreenRegion region = SearchRegionBounds(s.SearchRegion, width, height,
                                                  {s.LastMatchPoint.x, s.LastMatchPoint.y});
+  // The windows above the game as the capture is taken: looked at before
+  // it and after it, since one may come or go meanwhile.
+  const std::vector<WindowFacts> beforeCapture = WindowsAbove(window_);
   CaptureWindow(window_, s.CachedWindowBitmap);
   cycle_.Decode(s.CachedWindowBitmap);
+  const auto coverOfCapture = [&](POINT anchor) {
+    const ScreenRegion area = GameArea({static_cast<int>(rect.left + anchor.x),
+                                        static_cast<int>(rect.top + anchor.y)});
+    const CoverSubject subject = CoverSubjectOf(window_);
+    return StrongerCover(CoverOf(beforeCapture, subject, area),
+                         CoverOf(WindowsAbove(window_), subject, area));
+  };
 
   s.GameInLeftThird = false;
   POINT match{};
   if (FindPlayAgainBanner(cycle_, region, match)) {
     s.GameInLeftThird = InLeftThird(match.x, width);
   } else if (!cycle_.FindPicture(IDB_ANCHOR, region, match)) {
+    // A window over the anchor hides the game where it was last found.
+    if (s.GameFoundWindow == window_) captureCover_ = coverOfCapture(s.LastMatchPoint);
     anchorX_ = anchorY_ = 0;
     s.GameFound = false;
     return false;
@@ -169,6 +171,7 @@ bool GameScreen::FindGame() {
     s.GameFound = false;
     return false;
   }
+  captureCover_ = coverOfCapture(match);
   // Whichever picture gave the anchor, the next search looks around it.
   s.GameFoundWindow = window_;
   anchorX_ = match.x;

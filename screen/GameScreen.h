@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "screen/CoverRule.h"
 #include "screen/CycleImage.h"
 #include "screen/CxImage.h"
 #include "screen/DragSequence.h"
@@ -34,10 +35,20 @@ class GameScreen {
   // The window and both anchor coordinates are known.
   bool IsFound() const { return window_ && anchorX_ && anchorY_; }
   bool IsForeground() const;
-  // Whether a window of another program lies over any place read or clicked
-  // around the anchor: a capture then shows that window, not the game.
-  bool IsCovered() const;
+  // The cover of the places read or clicked around the anchor now (a fresh
+  // look at the windows above the game, CoverRule.h): a capture then shows
+  // that window, not the game. None while the game is not found.
+  Cover CurrentCover() const;
+  bool IsCovered() const { return CurrentCover().kind != CoverKind::None; }
+  // The cover decided for the last capture (FindGame looks before and after
+  // it); it stays with the reading taken from that capture. When the anchor
+  // was not found, the cover of the place where the game was last found in
+  // this window: a window over the anchor hides the game.
+  Cover CaptureCover() const { return captureCover_; }
   void Activate();
+  // Brings the game to the front, over other programs' windows that are not
+  // always on top (RaiseWindow).
+  void Raise();
   bool FindGameWindow();
   // The per-cycle entry: picks the window, captures it once, finds the anchor,
   // lays out the points and resets the browser's zoom after a window change.
@@ -104,14 +115,16 @@ class GameScreen {
   void AnswerWarning();
   void AnswerExtendTurnTime();
 
-  // Move playing (MovePlaying.cpp): always true, the caller may go on. A
-  // list is played only while every point it aims at is on the game (the
-  // game brought to the front once when another window covers one); a
-  // covered point ends it, and MovesPlayed then tells the caller.
+  // Move playing (MovePlaying.cpp): always true, the caller may go on.
+  // Nothing is played when the capture the list was chosen from was covered
+  // or the game is covered now; a list is played only while every point it
+  // aims at is clear for input to the game, and a point that is not ends it.
+  // MovesPlayed then tells the caller. Nothing here raises the game: the
+  // play loop decides that.
   bool PlayMoves(const MoveList& moves);
   // Whether the last PlayMoves sent all its input to the game: false when a
-  // covered point kept a code from being played, so that the move is not
-  // taken as made and is tried again at the next step.
+  // cover kept the list or one of its codes from being played, so that the
+  // move is not taken as made and is tried again at the next step.
   bool MovesPlayed() const { return movesPlayed_; }
 
  private:
@@ -123,6 +136,7 @@ class GameScreen {
   POINT DropTargets[5] = {};
   // The pixels of the capture FindGame took last, which the readers read.
   CycleImage cycle_;
+  Cover captureCover_;
   bool movesPlayed_ = true;
 };
 

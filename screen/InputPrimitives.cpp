@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "screen/InputMath.h"
+#include "screen/WindowCover.h"
 
 namespace {
 
@@ -17,9 +18,6 @@ void SendMouse(DWORD flags, LONG dx, LONG dy) {
 }
 
 bool ButtonsSwapped() { return GetSystemMetrics(SM_SWAPBUTTON) != 0; }
-
-// How long a window brought to the front may take to come over the others.
-constexpr DWORD kRaiseWaitMs = 300;
 
 void PressAndRelease(ButtonFlags flags) {
   SendMouseButtons(flags.down);
@@ -50,23 +48,21 @@ HWND TopLevelWindowAt(POINT screen) {
 bool ClearForInput(HWND window, const std::vector<POINT>& screenPoints) {
   if (!IsWindow(window)) return false;
   const HWND target = GetAncestor(window, GA_ROOT);
-  const auto clear = [&] {
-    GUITHREADINFO foreground{};
-    foreground.cbSize = sizeof foreground;
-    if (GetGUIThreadInfo(0, &foreground) && foreground.hwndCapture &&
-        GetAncestor(foreground.hwndCapture, GA_ROOT) != target)
+  GUITHREADINFO foreground{};
+  foreground.cbSize = sizeof foreground;
+  if (GetGUIThreadInfo(0, &foreground) && foreground.hwndCapture &&
+      GetAncestor(foreground.hwndCapture, GA_ROOT) != target)
+    return false;
+  // The window under the point gets the input; a window the user sees over
+  // the point that input passes through shows the user something else there.
+  const std::vector<WindowFacts> above = WindowsAbove(target);
+  const CoverSubject subject = CoverSubjectOf(target);
+  for (const POINT p : screenPoints) {
+    const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+    if (TopLevelWindowAt(p) != target || CoverOf(above, subject, {x, y, x, y}).kind != CoverKind::None)
       return false;
-    for (const POINT p : screenPoints)
-      if (TopLevelWindowAt(p) != target) return false;
-    return true;
-  };
-  if (clear()) return true;
-  RaiseWindow(target);
-  // Another program's window comes forward once its own thread has handled
-  // the request: look again for a short while.
-  for (const DWORD start = GetTickCount(); GetTickCount() - start < kRaiseWaitMs; Sleep(10))
-    if (clear()) return true;
-  return false;
+  }
+  return true;
 }
 
 void RaiseWindow(HWND window) {

@@ -19,12 +19,13 @@ void SendMouseButtons(DWORD flags);
 // windows); null where there is none.
 HWND TopLevelWindowAt(POINT screen);
 // Whether input at every one of these screen points reaches the window and
-// nothing else: the window lies under each, and no other window holds the
-// mouse (a window of the foreground thread that holds it gets every mouse
-// event, wherever the pointer is: a button keeps it for its hover look, for
-// instance). Otherwise the window is brought to the front once and they are
-// looked at again; false when one is still covered: the caller then sends
-// nothing.
+// nothing else, and shows on the window what the user sees there: the window
+// lies under each (WindowFromPoint), no window that the user can see lies
+// over any of them (the cover rule, CoverRule.h), and no other window holds
+// the mouse (a window of the foreground thread that holds it gets every
+// mouse event, wherever the pointer is: a button keeps it for its hover
+// look, for instance). Only a question: nothing is raised; the caller then
+// sends nothing, and the play loop decides whether to raise the game.
 bool ClearForInput(HWND window, const std::vector<POINT>& screenPoints);
 // Brings the window to the front: the foreground window, at the top of the
 // others (the system lets another program's window come forward only when

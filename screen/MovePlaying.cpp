@@ -2,7 +2,6 @@
 // the waits between them.
 #include <windows.h>
 
-#include "engine/PlayFlags.h"
 #include "screen/GameScreen.h"
 #include "screen/InputMath.h"
 #include "screen/InputPrimitives.h"
@@ -57,13 +56,10 @@ class GameMoves : public MoveActions {
 bool GameScreen::PlayMoves(const MoveList& moves) {
   movesPlayed_ = moves.empty();
   if (!IsFound() || IsMouseButtonDown(BUTTON_PRIMARY) || moves.empty()) return true;
-  // The list was chosen from a capture that showed another window over the
-  // game: nothing is played; the game comes to the front, so that the next
-  // step reads it whole.
-  if (g_PlayFlags.AutoPlay && IsCovered()) {
-    RaiseWindow(window_);
-    return true;
-  }
+  // A list chosen from a capture that showed another window over the game,
+  // or a game covered since: nothing is played, and the next step reads the
+  // game again.
+  if (captureCover_.kind != CoverKind::None || IsCovered()) return true;
   GameMoves actions(*this, {anchorX_ - 414, anchorY_ - 270, anchorX_ - 115, anchorY_ - 71});
   movesPlayed_ = PlayMoveList(moves, actions);
   return true;

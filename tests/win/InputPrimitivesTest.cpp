@@ -8,6 +8,7 @@
 
 #include "screen/InputMath.h"
 #include "screen/InputPrimitives.h"
+#include "tests/win/PumpUntil.h"
 #include "tests/win/TestWindowProcess.h"
 #include "tests/win/WinTestFiles.h"
 
@@ -128,9 +129,10 @@ TEST_F(InputOnWindow, ClickAtLandsOnTheClientPointWithTheChosenButton) {
   EXPECT_EQ(WaitForButtons(seen + 2).size(), seen + 2);
 }
 
-// A window over the point: the window clicked comes to the front and gets
-// the click; one that stays on top gets nothing, and neither does the window
-// over the point.
+// A window over the point: the click is refused and nothing is sent, nor is
+// the window clicked brought forward (the caller decides that). Once raised,
+// the window gets the click; over a window that stays on top it gets
+// nothing, and neither does the window over the point.
 TEST_F(InputOnWindow, AClickGoesOnlyToTheWindowItIsFor) {
   const POINT point = AtClient(200, 150);
   const POINT screen = WindowToScreen(window_, point);
@@ -145,6 +147,14 @@ TEST_F(InputOnWindow, AClickGoesOnlyToTheWindowItIsFor) {
     WaitPumping(100);
     ASSERT_EQ(TopLevelWindowAt(screen), cover.Window());
     const size_t before = WaitForButtons(0).size();
+    EXPECT_FALSE(ClearForInput(window_, {screen}));
+    EXPECT_FALSE(ClickAt(window_, point, BUTTON_PRIMARY, true, 0, 0));
+    WaitPumping(300);
+    EXPECT_EQ(TopLevelWindowAt(screen), cover.Window()) << "the question raised the window";
+    EXPECT_EQ(GetForegroundWindow(), cover.Window());
+
+    RaiseWindow(window_);
+    EXPECT_EQ(PumpUntil([&] { return TopLevelWindowAt(screen) == window_; }, 2000), !topmost);
     EXPECT_EQ(ClickAt(window_, point, BUTTON_PRIMARY, true, 0, 0), !topmost);
     EXPECT_EQ(WaitForButtons(before + 2).size(), topmost ? before : before + 2);
     WaitPumping(200);

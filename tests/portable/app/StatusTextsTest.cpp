@@ -43,6 +43,13 @@ TEST(StatusTexts, TheWatchSaysNothingBeforeItsFirstReading) {
   EXPECT_EQ(MonitorStatusText("", 3), std::nullopt);
 }
 
+TEST(StatusTexts, ACoveredGameSaysByWhat) {
+  EXPECT_EQ(CoveredStatusText(CoverKind::None), std::nullopt);
+  EXPECT_EQ(CoveredStatusText(CoverKind::Other), "Game covered by another window");
+  EXPECT_EQ(CoveredStatusText(CoverKind::Topmost), "Game covered by another window");
+  EXPECT_EQ(CoveredStatusText(CoverKind::Own), "Move Kelvadi's window off the game");
+}
+
 TEST(StatusTexts, WithoutTheGame) {
   EXPECT_EQ(NoGameStatusText(false, false, false), "Game Not Found");
   EXPECT_EQ(NoGameStatusText(false, false, true), "Game Not Found");

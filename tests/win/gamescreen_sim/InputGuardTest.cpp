@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "screen/CoverRule.h"
 #include "screen/LocationRules.h"
 #include "screen/WindowDiscovery.h"
 #include "tests/win/PumpUntil.h"
@@ -115,19 +116,20 @@ const std::string kLoneAt38 =
     "position text hand=" + SceneHand({"45", "11"}) + " side=..34.. centre=210 turn=1 counts=6,0";
 
 TEST_F(InputGuard, APlayAt38UnderAnotherWindowReachesOnlyTheGame) {
-  // The game comes over the program's own window; a window always on top
-  // stays over the game; whether another program's window in front may be
-  // pushed back the system decides (it may keep the one the user works in).
-  enum class Raise { Yes, No, SystemDecides };
+  // Nothing is played while a window lies over the game or lay over it at
+  // the capture. Raising the game can move another program's window (whether
+  // it may push back the one in front the system decides: it may keep the
+  // one the user works in); a window always on top stays over the game, and
+  // the program's own windows are for the user to move: neither is fought.
   const struct {
     const char* name;
     bool own, topmost;
-    Raise raise;
+    CoverKind kind;
   } rows[] = {
-      {"the program's own window", true, false, Raise::Yes},
-      {"the program's own window, always on top", true, true, Raise::No},
-      {"another program's window", false, false, Raise::SystemDecides},
-      {"another program's window, always on top", false, true, Raise::No},
+      {"the program's own window", true, false, CoverKind::Own},
+      {"the program's own window, always on top", true, true, CoverKind::Own},
+      {"another program's window", false, false, CoverKind::Other},
+      {"another program's window, always on top", false, true, CoverKind::Topmost},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -137,6 +139,7 @@ TEST_F(InputGuard, APlayAt38UnderAnotherWindowReachesOnlyTheGame) {
     ResetScreenState();
     ASSERT_GT(Locate(game_), 0);
     ASSERT_EQ(game_.ReadScreen().substr(POS_SIDE_TILE_UPPER, 2), "34");
+    ASSERT_EQ(game_.CaptureCover(), Cover{});
     ASSERT_TRUE(Send("log clear"));
     const RECT cover = Around(OnScreen(game_.Point(POS_SIDE_TILE_UPPER)), 60, 30);
     std::unique_ptr<OwnWindow> own;
@@ -148,32 +151,52 @@ TEST_F(InputGuard, APlayAt38UnderAnotherWindowReachesOnlyTheGame) {
       ASSERT_NE(other->Window(), nullptr);
       SetForegroundWindow(other->Window());
     }
+    const HWND coverWindow = own ? own->Window() : other->Window();
     const auto coverButtons = [&] { return own ? own->Buttons() : static_cast<int>(other->Received().size()); };
 
-    // Chosen from a capture that showed the other window: nothing is
-    // played, and the game is brought forward where it can be.
+    // The window came after the capture: looked at again before playing,
+    // the game is covered now, and nothing is played.
+    ASSERT_TRUE(PumpUntil([&] { return game_.IsCovered(); }, 2000));
+    EXPECT_EQ(game_.CurrentCover().kind, row.kind);
+    EXPECT_EQ(game_.CurrentCover().window, reinterpret_cast<std::uintptr_t>(coverWindow));
     ASSERT_TRUE(game_.PlayMoves({POS_SIDE_TILE_UPPER, 0}));
     EXPECT_FALSE(game_.MovesPlayed());
     EXPECT_EQ(coverButtons(), 0);
     EXPECT_TRUE(EventsOf(Log(), "click").empty());
-    // The next step plays it on the game once the game has come forward;
-    // while the other window stays over it, still nothing.
+
+    // The next capture is covered; the game is raised only for a cover
+    // that raising can move, as the play loop does.
+    game_.ReadScreen();
+    EXPECT_EQ(game_.CaptureCover().kind, row.kind);
+    std::uintptr_t raisedFor = 0;
+    if (RaiseForCover(game_.CaptureCover(), raisedFor)) game_.Raise();
     const bool raised = PumpUntil([&] { return !game_.IsCovered(); }, 2000);
-    if (row.raise != Raise::SystemDecides) {
-      EXPECT_EQ(raised, row.raise == Raise::Yes);
+    if (row.kind != CoverKind::Other) {
+      EXPECT_FALSE(raised) << "the game was raised";
+    }
+    // Chosen from the covered capture: nothing, whether the game came
+    // forward since or not.
+    ASSERT_TRUE(game_.PlayMoves({POS_SIDE_TILE_UPPER, 0}));
+    EXPECT_FALSE(game_.MovesPlayed());
+    EXPECT_EQ(coverButtons(), 0) << "no click on the window over point 38";
+    EXPECT_TRUE(EventsOf(Log(), "click").empty());
+
+    // Once the game shows (the window moved off, if it could not be
+    // raised over), the next capture is played on the game.
+    if (!raised) {
+      if (own) own.reset();
+      if (other) other->End();
+      ASSERT_TRUE(PumpUntil([&] { return !game_.IsCovered(); }, 3000));
     }
     game_.ReadScreen();
+    EXPECT_EQ(game_.CaptureCover(), Cover{});
     ASSERT_TRUE(game_.PlayMoves({POS_SIDE_TILE_UPPER, 0}));
-    EXPECT_EQ(game_.MovesPlayed(), raised);
-    EXPECT_EQ(coverButtons(), 0) << "no click on the window over point 38";
-    if (!raised) {
-      const std::vector<SimEvent> log = Log();
-      EXPECT_TRUE(EventsOf(log, "click").empty());
-      EXPECT_TRUE(EventsOf(log, "drag").empty());
-    } else {
-      const std::vector<SimEvent> plays = EventsOf(LogWith("play"), "play");
-      ASSERT_EQ(plays.size(), 1u);
-      EXPECT_TRUE(plays[0].Has("accepted")) << plays[0].line;
+    EXPECT_TRUE(game_.MovesPlayed());
+    const std::vector<SimEvent> plays = EventsOf(LogWith("play"), "play");
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_TRUE(plays[0].Has("accepted")) << plays[0].line;
+    if (other) {
+      EXPECT_TRUE(other->Received().empty()) << "input to the window that was over point 38";
     }
   }
 }
@@ -213,8 +236,8 @@ TEST_F(InputGuard, AWindowArrivingDuringTheListGetsNoInput) {
 // The game lost (its area moved where the search cannot follow it), then
 // its window moved and the game found again, while the program's own window
 // is in front holding the mouse for a button's hover look, as after a click
-// on it: the first move is played on the game, its click not taken by the
-// program's window, and no play is rejected.
+// on it: the move is played on the game once the game is in front, its
+// click not taken by the program's window, and no play is rejected.
 TEST_F(InputGuard, TheFirstMoveAfterTheGameCameBackIsPlayedOnTheGame) {
   ASSERT_TRUE(Send("position text hand=" + SceneHand({"65", "43"}) + " ends=3.4. colors=Y.Y. turn=1 counts=7,7"));
   Settle();
@@ -233,6 +256,15 @@ TEST_F(InputGuard, TheFirstMoveAfterTheGameCameBackIsPlayedOnTheGame) {
   OwnWindow own({1300, 900, 1500, 1000}, false);
   own.HoldMouse();
   ASSERT_EQ(GetCapture(), own.Window());
+  // The game is not covered, but while the program's window holds the
+  // mouse no input is sent; the play loop brings back to the front a game
+  // that merely lost the focus, and then the move is played.
+  EXPECT_FALSE(game_.IsCovered());
+  ASSERT_TRUE(game_.PlayMoves({POS_END_RIGHT, 2}));
+  EXPECT_FALSE(game_.MovesPlayed());
+  EXPECT_TRUE(EventsOf(Log(), "select").empty());
+  game_.Activate();
+  ASSERT_TRUE(PumpUntil([&] { return game_.IsForeground(); }, 2000));
   ASSERT_TRUE(game_.PlayMoves({POS_END_RIGHT, 2}));
   EXPECT_TRUE(game_.MovesPlayed());
   const std::vector<SimEvent> log = LogWith("play");
@@ -267,7 +299,8 @@ TEST_F(InputGuard, CoveringWindowsOverTheEndsAndTheHandGetNoInputAndTheGameEnds)
   game::EnginePlayer memory;
   Engine engine;
   bool over = false;
-  int steps = 0, arrivals = 0;
+  int steps = 0, arrivals = 0, covered = 0, raises = 0;
+  std::uintptr_t raisedFor = 0;
   for (const DWORD start = GetTickCount(); !over && GetTickCount() - start < 300000; ++steps) {
     // Every fourth step the windows come (back) over the game, for the
     // first forty steps.
@@ -282,7 +315,15 @@ TEST_F(InputGuard, CoveringWindowsOverTheEndsAndTheHandGetNoInputAndTheGameEnds)
     }
     if (steps == 40) takeCovers();
     const GameReading reading = ReadGame(game_);
-    if (reading.screen.size() != SCREENSTRING_LENGTH) {
+    // As the play loop does: a covered reading goes nowhere, and the game
+    // is raised once for each new cover.
+    const Cover cover = game_.CaptureCover();
+    if (RaiseForCover(cover, raisedFor)) {
+      game_.Raise();
+      ++raises;
+    }
+    if (cover.kind != CoverKind::None || reading.screen.size() != SCREENSTRING_LENGTH) {
+      covered += cover.kind != CoverKind::None;
       WaitPumping(100);
       continue;
     }
@@ -306,6 +347,9 @@ TEST_F(InputGuard, CoveringWindowsOverTheEndsAndTheHandGetNoInputAndTheGameEnds)
   takeCovers();
   ASSERT_TRUE(over) << "no game ended within five minutes";
   EXPECT_GE(arrivals, 3) << "the windows came over the game during it";
+  EXPECT_GE(covered, 1) << "a reading was taken under them";
+  // Each arrival brings two windows, each a new cover at most once.
+  EXPECT_LE(raises, 2 * arrivals) << "raised at every step, not once for each new cover";
   EXPECT_TRUE(received.empty()) << received.front();
   const std::map<std::string, std::string> figures = Sim().Figures();
   EXPECT_EQ(figures.at("games"), "1");

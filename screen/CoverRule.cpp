@@ -1,0 +1,53 @@
+#include "screen/CoverRule.h"
+
+namespace {
+
+bool Overlaps(const WindowBounds& b, const ScreenRegion& place) {
+  return b.left <= place.right && place.left < b.right && b.top <= place.bottom &&
+         place.top < b.bottom;
+}
+
+int Strength(CoverKind kind) {
+  switch (kind) {
+    case CoverKind::Own: return 3;
+    case CoverKind::Topmost: return 2;
+    case CoverKind::Other: return 1;
+    case CoverKind::None: break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool SeenByUser(const WindowFacts& w) {
+  return w.visible && !w.minimised && !w.cloaked && !(w.layered && w.transparent) &&
+         w.bounds.left < w.bounds.right && w.bounds.top < w.bounds.bottom;
+}
+
+CoverKind CoverBy(const WindowFacts& w, const CoverSubject& game, const ScreenRegion& place) {
+  if (w.window == game.gameWindow || w.process == game.gameProcess) return CoverKind::None;
+  if (!SeenByUser(w) || !Overlaps(w.bounds, place)) return CoverKind::None;
+  if (w.window == game.ownWindow || w.process == game.ownProcess) return CoverKind::Own;
+  return w.topmost && !game.gameTopmost ? CoverKind::Topmost : CoverKind::Other;
+}
+
+Cover CoverOf(const std::vector<WindowFacts>& above, const CoverSubject& game,
+              const ScreenRegion& place) {
+  Cover cover;
+  for (const WindowFacts& w : above)
+    if (const CoverKind kind = CoverBy(w, game, place); Strength(kind) > Strength(cover.kind))
+      cover = {kind, w.window};
+  return cover;
+}
+
+Cover StrongerCover(Cover a, Cover b) { return Strength(b.kind) > Strength(a.kind) ? b : a; }
+
+bool RaiseForCover(const Cover& cover, std::uintptr_t& raisedFor) {
+  if (cover.kind == CoverKind::None) {
+    raisedFor = 0;
+    return false;
+  }
+  if (cover.kind != CoverKind::Other || cover.window == raisedFor) return false;
+  raisedFor = cover.window;
+  return true;
+}
