@@ -2,7 +2,7 @@
 """Kelvadi.exe plays whole games against the simulated game; called by scripts/play.sh.
 
     play-games.py --games N --bin DIR --program DIR --out DIR [--timeout S] [--seed S]
-                  [--intruders] -- WINE...
+                  [--intruders] [--overlay] -- WINE...
 
 Runs inside an X display with a Wine session ready: starts kelvadi-gamesim.exe (from --bin)
 playing games against its greedy opponent, starts Kelvadi.exe (from --program, where its
@@ -18,6 +18,11 @@ counted, and the log must hold the game's own presses, at least one per accepted
 
 Every tool it waits for has a time limit (TOOL_SECONDS): one that does not answer within it
 fails the run with a message naming the tool, and what was started for it is killed.
+
+With --overlay, a click-through overlay of another program (kelvadi-intruders.exe: topmost, layered,
+see-through by a colour key, as GPU, chat and screen-recorder overlays are) lies over the whole
+screen from before Kelvadi starts to the end, and the input is logged and counted as with
+--intruders.
 
 Exit 0 when every game finished without a rejected play or a lost tile, with the panel right
 and no input outside the game; 1 with a message otherwise (a crash, a hang, a rejected play, a
@@ -266,14 +271,21 @@ class Session:
         return {k: found[k][0] for k in ("games", "wins", "tokens")}
 
     def start_intruders(self):
-        truth = {}
-        for line in self.send("truth"):
-            words = line.split()
-            truth[words[0]] = words[1:]
-        window, anchor = [int(w) for w in truth["window"]], [int(w) for w in truth["anchor"]]
+        """The overlay and the other windows asked for, with the hooks that log the input."""
+        text = ""
+        if self.args.overlay:
+            width, height = x("getdisplaygeometry").split()
+            text += "0 open overlay 0 0 %s %s topmost clickthrough\n" % (width, height)
+        if self.args.intruders:
+            truth = {}
+            for line in self.send("truth"):
+                words = line.split()
+                truth[words[0]] = words[1:]
+            window, anchor = [int(w) for w in truth["window"]], [int(w) for w in truth["anchor"]]
+            text += intruder_schedule((window[0] + anchor[0], window[1] + anchor[1]), GAME_RECT)
         schedule = os.path.join(self.out, "intruders.schedule")
         with open(schedule, "w") as f:
-            f.write(intruder_schedule((window[0] + anchor[0], window[1] + anchor[1]), GAME_RECT))
+            f.write(text)
         log = os.path.join(self.out, "intruders.log")
         if os.path.exists(log):
             os.remove(log)
@@ -364,16 +376,19 @@ class Session:
     def play(self):
         games = self.args.games
         self.start_game()
+        if self.args.overlay:
+            self.start_intruders()  # from the start: Kelvadi never sees the screen without it
         place = self.start_kelvadi()
         start_figures = self.memory()
         self.click_autoplay(place)
-        if self.args.intruders:
+        if self.args.intruders and not self.intruders:
             self.start_intruders()
         self.send("game new %d opponent=greedy" % self.args.seed)
         shots = [self.screenshot("play-start.png")]
-        print("Kelvadi plays %d game%s against the greedy opponent (PlaySpeed %d)%s" %
+        print("Kelvadi plays %d game%s against the greedy opponent (PlaySpeed %d)%s%s" %
               (games, "" if games == 1 else "s", self.args.speed,
-               ", other windows coming and going over and beside the game" if self.args.intruders else ""),
+               ", other windows coming and going over and beside the game" if self.args.intruders else "",
+               ", a click-through overlay over the whole screen" if self.args.overlay else ""),
               flush=True)
 
         rows = []
@@ -525,6 +540,9 @@ def main():
     parser.add_argument("--speed", type=int, default=1, help="the PlaySpeed in Tavrix.ini (for the report)")
     parser.add_argument("--intruders", action="store_true",
                         help="other windows come and go over and beside the game; input outside it fails the run")
+    parser.add_argument("--overlay", action="store_true",
+                        help="a click-through overlay over the whole screen all the while; input outside the game "
+                             "fails the run")
     parser.add_argument("wine", nargs="+")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)

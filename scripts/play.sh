@@ -22,6 +22,10 @@
 #                         beside the game (kelvadi-intruders.exe); the run
 #                         counts synthesised clicks, releases and keys that
 #                         land on any window but the game, and fails unless 0
+#   KELVADI_PLAY_OVERLAY  1: a click-through overlay of another program
+#                         (topmost, colour-keyed, as GPU and recorder overlays
+#                         are) over the whole screen from the start; input is
+#                         counted as with KELVADI_PLAY_INTRUDERS
 set -uo pipefail
 scripts=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$scripts/.." && pwd)
@@ -62,8 +66,9 @@ if [ ! -f "$tree/bin/Kelvadi.exe" ] || [ ! -f "$tree/bin/kelvadi-gamesim.exe" ];
 fi
 
 intruders=()
-if [ "${KELVADI_PLAY_INTRUDERS:-0}" = 1 ]; then
-  intruders=(--intruders)
+[ "${KELVADI_PLAY_INTRUDERS:-0}" = 1 ] && intruders+=(--intruders)
+[ "${KELVADI_PLAY_OVERLAY:-0}" = 1 ] && intruders+=(--overlay)
+if [ ${#intruders[@]} -gt 0 ]; then
   if [ ! -f "$tree/bin/kelvadi-intruders.exe" ]; then
     echo "play: $tree/bin has no kelvadi-intruders.exe; build first (scripts/build.sh)" >&2
     exit 1

@@ -130,6 +130,15 @@ LRESULT GameWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYUP:
       controller_->Key(msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN, static_cast<int>(wParam), Now());
       return 0;
+    case WM_WINDOWPOSCHANGING:
+      // Who raises the game how often: each request to change its place
+      // among the windows (BringWindowToTop, SetWindowPos), and each activation.
+      if (controller_ && !(reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOZORDER))
+        controller_->Raised(Now());
+      return CWnd::WindowProc(msg, wParam, lParam);
+    case WM_ACTIVATE:
+      if (controller_ && LOWORD(wParam) != WA_INACTIVE) controller_->Activated(Now());
+      return CWnd::WindowProc(msg, wParam, lParam);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_RBUTTONDOWN:

@@ -239,6 +239,16 @@ void SimController::Key(bool down, int virtualKey, std::uint32_t ms) {
   }
 }
 
+void SimController::Raised(std::uint32_t ms) {
+  now_ = ms;
+  Log("raised");
+}
+
+void SimController::Activated(std::uint32_t ms) {
+  now_ = ms;
+  Log("activated");
+}
+
 void SimController::Pointer(bool down, int button, bool swapped, Point at, std::uint32_t ms) {
   now_ = ms;
   Press& press = presses_[button];

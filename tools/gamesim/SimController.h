@@ -66,6 +66,10 @@ class SimController {
   void DialogClick(Dialog dialog, Point at, std::uint32_t ms);
   // Lets the game's timed events happen (the opponent's moves, "Play Again?").
   void Tick(std::uint32_t ms);
+  // The window was asked to come to the top of the others (a Z-order
+  // change), or became the active window.
+  void Raised(std::uint32_t ms);
+  void Activated(std::uint32_t ms);
 
   const Scene& GetScene() const { return scene_; }
   Point Anchor() const { return anchor_; }

@@ -8,9 +8,15 @@
 //
 // The schedule has one event a line, at seconds from the start (decimals
 // allowed); '#' starts a comment:
-//   T open NAME X Y W H [topmost] [noactivate]   a window titled NAME
+//   T open NAME X Y W H [topmost] [noactivate] [clickthrough]
+//                                                a window titled NAME
 //   T move NAME X Y
 //   T close NAME
+// A click-through window is what GPU, chat and screen-recorder overlays are:
+// an untitled borderless layered window of class "KelvadiOverlay" that takes
+// neither input nor the focus (WS_EX_LAYERED | WS_EX_TRANSPARENT |
+// WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE), see-through by a colour key but for
+// its counter, a small green box in its bottom-right corner.
 // With --repeat the schedule runs again every SECONDS (its times must lie
 // below that). The program ends after LIFETIME seconds (default 3600).
 //
@@ -48,6 +54,11 @@
 namespace {
 
 constexpr char kClassName[] = "KelvadiIntruder";
+constexpr char kOverlayClassName[] = "KelvadiOverlay";
+// What a click-through window shows through: every pixel of this colour.
+constexpr COLORREF kSeeThrough = RGB(255, 0, 255);
+constexpr COLORREF kCounterColour = RGB(0, 200, 0);
+constexpr int kCounterWidth = 64, kCounterHeight = 20;
 constexpr UINT_PTR kScheduleTimer = 1;
 constexpr UINT kScheduleTickMs = 20;
 
@@ -55,7 +66,7 @@ struct Event {
   ULONGLONG ms = 0;
   std::string kind, name;
   int x = 0, y = 0, w = 0, h = 0;
-  bool topmost = false, noActivate = false;
+  bool topmost = false, noActivate = false, clickThrough = false;
 };
 
 FILE* g_log = nullptr;
@@ -149,14 +160,19 @@ void Apply(const Event& e) {
   const auto found = g_windows.find(e.name);
   HWND window = found == g_windows.end() ? nullptr : found->second;
   if (e.kind == "open" && !window) {
-    window = ::CreateWindowExA(e.topmost ? WS_EX_TOPMOST : 0, kClassName, e.name.c_str(), WS_OVERLAPPEDWINDOW, e.x,
-                               e.y, e.w, e.h, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+    const DWORD exStyle = (e.topmost ? WS_EX_TOPMOST : 0) |
+                          (e.clickThrough ? WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE : 0);
+    window = ::CreateWindowExA(exStyle, e.clickThrough ? kOverlayClassName : kClassName,
+                               e.clickThrough ? "" : e.name.c_str(),
+                               e.clickThrough ? WS_POPUP : WS_OVERLAPPEDWINDOW, e.x, e.y, e.w, e.h, nullptr, nullptr,
+                               ::GetModuleHandleA(nullptr), nullptr);
     if (!window) return;
+    if (e.clickThrough) ::SetLayeredWindowAttributes(window, kSeeThrough, 255, LWA_COLORKEY);
     g_windows[e.name] = window;
-    ::ShowWindow(window, e.noActivate ? SW_SHOWNOACTIVATE : SW_SHOW);
+    ::ShowWindow(window, e.noActivate || e.clickThrough ? SW_SHOWNOACTIVATE : SW_SHOW);
     ::UpdateWindow(window);
-    Log("open %s %d %d %d %d%s%s", e.name.c_str(), e.x, e.y, e.w, e.h, e.topmost ? " topmost" : "",
-        e.noActivate ? " noactivate" : "");
+    Log("open %s %d %d %d %d%s%s%s", e.name.c_str(), e.x, e.y, e.w, e.h, e.topmost ? " topmost" : "",
+        e.noActivate ? " noactivate" : "", e.clickThrough ? " clickthrough" : "");
   } else if (e.kind == "move" && window) {
     ::SetWindowPos(window, nullptr, e.x, e.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Log("move %s %d %d", e.name.c_str(), e.x, e.y);
@@ -200,6 +216,23 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return ::DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
+// A click-through window: see-through but for its counter.
+LRESULT CALLBACK OverlayProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg != WM_PAINT) return WindowProc(hwnd, msg, wParam, lParam);
+  PAINTSTRUCT paint;
+  const HDC dc = ::BeginPaint(hwnd, &paint);
+  RECT client{};
+  ::GetClientRect(hwnd, &client);
+  const HBRUSH seeThrough = ::CreateSolidBrush(kSeeThrough), counter = ::CreateSolidBrush(kCounterColour);
+  ::FillRect(dc, &client, seeThrough);
+  const RECT box{client.right - kCounterWidth, client.bottom - kCounterHeight, client.right, client.bottom};
+  ::FillRect(dc, &box, counter);
+  ::DeleteObject(seeThrough);
+  ::DeleteObject(counter);
+  ::EndPaint(hwnd, &paint);
+  return 0;
+}
+
 bool ReadSchedule(const std::string& path) {
   std::ifstream file(path);
   if (!file) return false;
@@ -222,6 +255,8 @@ bool ReadSchedule(const std::string& path) {
           e.topmost = true;
         } else if (flag == "noactivate") {
           e.noActivate = true;
+        } else if (flag == "clickthrough") {
+          e.clickThrough = true;
         } else {
           return false;
         }
@@ -278,6 +313,10 @@ int main(int argc, char** argv) {
   wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_INFOBK + 1);
   wc.lpszClassName = kClassName;
+  if (!::RegisterClassA(&wc)) return 1;
+  wc.lpfnWndProc = OverlayProc;
+  wc.hbrBackground = nullptr;  // painted whole, see-through colour first
+  wc.lpszClassName = kOverlayClassName;
   if (!::RegisterClassA(&wc)) return 1;
   // A message-only window keeps the schedule's timer while no window is open.
   const HWND clock = ::CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);

@@ -4,6 +4,7 @@
 // First: the simulator's client brings winsock2.h before windows.h.
 #include "tests/win/app/SimulatorDialog.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "screen/InputMath.h"
 #include "tests/win/TestWindowProcess.h"
 #include "tests/win/UserMouse.h"
+#include "tools/art/GameArt.h"
+#include "tools/gamesim/Layout.h"
 #include "tools/readcheck/SimLog.h"
 
 namespace {
@@ -119,30 +122,72 @@ TEST_F(SimulatorTest, AGameOverCountsOneGameItsWinAndItsTokensOnce) {
   });
 }
 
+// Every pixel of the screen in the box (inclusive) is of that colour.
+bool ScreenShows(const RECT& box, COLORREF colour) {
+  const HDC screen = ::GetDC(nullptr);
+  bool all = true;
+  for (LONG y = box.top; all && y <= box.bottom; ++y)
+    for (LONG x = box.left; all && x <= box.right; ++x) all = ::GetPixel(screen, x, y) == colour;
+  ::ReleaseDC(nullptr, screen);
+  return all;
+}
+
 TEST_F(SimulatorTest, AGameOverUnderAnotherProgramsWindowIsCountedOnceItShows) {
   Send("position text gameover=1 win=1 tokens=35");
-  // Another program's window over the panel's win mark and tokens; the game's
-  // anchor and its game-over mark stay in sight.
-  RECT game{};
-  ::GetWindowRect(sim_->Window(), &game);
-  const POINT anchor{game.left + 560, game.top + 470};
+  const GameSim::Truth truth = sim_->GetTruth();
+  ASSERT_EQ(truth.scoreNumber, 35);
+  ASSERT_TRUE(truth.win);
+  // Where the simulator shows the win mark and the tokens, on the screen;
+  // the game-over title beside them and the game's anchor stay in sight.
+  const POINT anchor{truth.window.left + truth.anchor.x, truth.window.top + truth.anchor.y};
+  const auto onScreen = [&](const layout::Box& b) {
+    return RECT{anchor.x + b.left, anchor.y + b.top, anchor.x + b.right, anchor.y + b.bottom};
+  };
+  const auto picture = [&](layout::Offset at, int id) {
+    const Canvas drawn = DrawRecognition(id);
+    return onScreen({at.dx, at.dy, at.dx + drawn.width - 1, at.dy + drawn.height - 1});
+  };
+  const RECT tokens = onScreen(layout::ScoreRect());
+  const RECT winMark = picture(layout::kWinPanel, IDB_WIN_PANEL);
+  const RECT title = picture(layout::kGameOverTitle, IDB_GAME_OVER);
+  // Another program's window over both, its client area (the colour) with a
+  // margin, its frame and caption around it.
+  const COLORREF colour = RGB(0x88, 0x44, 0x22);
+  const RECT covered{std::min(tokens.left, winMark.left) - 4, std::min(tokens.top, winMark.top) - 4,
+                     std::max(tokens.right, winMark.right) + 4, std::max(tokens.bottom, winMark.bottom) + 4};
+  const int frame = 8, caption = 40;
   auto cover = std::make_unique<TestWindowProcess>(
-      "--title \"Kelvadi cover\" --color 884422 --topmost --rect " + std::to_string(anchor.x - 235) + " " +
-      std::to_string(anchor.y - 300) + " 115 150");
-  Run([&](MainDialogHarness& d) {
-    const auto counted = [&](const char* games, const char* wins, const char* tokens) {
-      return d.Text(2) == games && d.Text(3) == wins && d.Text(4) == tokens;
-    };
-    // Several watch ticks read the game over while the window is there,
-    // and say why nothing is counted.
-    WaitPumping(2000);
-    EXPECT_TRUE(counted("Games: 0", "Wins: 0", "Tokens: 0"))
-        << "counted under the window: " << d.Text(2) << " " << d.Text(3) << " " << d.Text(4);
-    EXPECT_EQ(d.Text(0), "Game covered by another window");
-    cover.reset();
-    EXPECT_TRUE(PumpUntil([&] { return counted("Games: 1", "Wins: 1", "Tokens: 35"); }))
-        << d.Text(2) << " " << d.Text(3) << " " << d.Text(4);
-  }, "Game covered by another window");  // from the first watch step on
+      "--title \"Kelvadi cover\" --color 884422 --topmost --rect " + std::to_string(covered.left - frame) + " " +
+      std::to_string(covered.top - caption) + " " + std::to_string(covered.right - covered.left + 1 + 2 * frame) + " " +
+      std::to_string(covered.bottom - covered.top + 1 + caption + frame));
+  ASSERT_NE(cover->Window(), nullptr);
+  // The reading now shows the window where the simulator shows the win mark
+  // and the tokens, and the game where it shows the title and the anchor.
+  ASSERT_TRUE(PumpUntil([&] { return ScreenShows(tokens, colour) && ScreenShows(winMark, colour); }))
+      << "the cover misses the win mark or the tokens";
+  ASSERT_FALSE(ScreenShows(title, colour));
+  ASSERT_EQ(::GetAncestor(::WindowFromPoint(anchor), GA_ROOT), sim_->Window());
+
+  // The watch finds the game, reads the game over under the window and says
+  // so; nothing is counted meanwhile, though the simulator shows a game over.
+  Run(
+      [&](MainDialogHarness& d) {
+        const auto counted = [&](const char* games, const char* wins, const char* tokenCount) {
+          return d.Text(2) == games && d.Text(3) == wins && d.Text(4) == tokenCount;
+        };
+        WaitPumping(4 * kWatchMs);
+        EXPECT_EQ(d.Text(0), "Game covered by another window");
+        EXPECT_TRUE(counted("Games: 0", "Wins: 0", "Tokens: 0"))
+            << "counted under the window: " << d.Text(2) << " " << d.Text(3) << " " << d.Text(4);
+        EXPECT_EQ(sim_->GetTruth().scoreNumber, 35) << "the game over showed all the while";
+        cover.reset();
+        EXPECT_TRUE(PumpUntil([&] { return d.Text(2) != "Games: 0"; })) << "not counted once the window went";
+        EXPECT_TRUE(counted("Games: 1", "Wins: 1", "Tokens: 35"))
+            << d.Text(2) << " " << d.Text(3) << " " << d.Text(4);
+        WaitPumping(4 * kWatchMs);
+        EXPECT_TRUE(counted("Games: 1", "Wins: 1", "Tokens: 35")) << "counted once";
+      },
+      "Game covered by another window");
 }
 
 TEST_F(SimulatorTest, AutoPlayArmsThePlayTimersAndSwitchingOffArmsTheWatchAgain) {

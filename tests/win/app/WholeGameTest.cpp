@@ -1,6 +1,8 @@
 // Auto-play through whole games of the simulated game: a game played to its
 // end, the stop at "Play Again?", the game Kelvadi counts against the one the
-// simulator played, and the process's GDI objects and handles after it.
+// simulator played, and the process's GDI objects and handles after it; the
+// same game under a click-through overlay of another program, and with
+// Kelvadi's own window over part of it until the user moves it off.
 // With KELVADI_SOAK_GAMES=N (run this test alone) the dialog plays N games of
 // the full length in a row, always playing again, and prints its figures
 // after each game: the in-process half of the soak figures.
@@ -16,6 +18,7 @@
 #include "app/PlayTimers.h"
 #include "tests/win/GdiObjectCount.h"
 #include "tests/win/HandleCount.h"
+#include "tests/win/IntrudersProcess.h"
 #include "tools/readcheck/SimLog.h"
 
 namespace {
@@ -104,6 +107,160 @@ TEST_F(SimulatorTest, AutoPlayPlaysWholeGamesCountsEachOnceAndStopsAtPlayAgain) 
     EXPECT_LE(end.gdi, start.gdi + 10);
     EXPECT_LE(end.handles, start.handles + 10);
   });
+}
+
+// A short game against the greedy opponent (one or two hands), which the
+// player wins, so that wins and tokens count.
+constexpr char kShortGame[] = "game new 3 opponent=greedy target=60";
+
+// The game's progress: plays, hands and games as the simulator counts them.
+std::string Progress(GameSim& sim) {
+  const auto f = sim.Figures();
+  return f.at("plays") + " " + f.at("hands") + " " + f.at("games");
+}
+
+// Pumps while auto-play runs; true once it stopped (at "Play Again?"), false
+// when the game made no progress for `quietMs`.
+bool UntilAutoPlayStops(GameSim& sim, DWORD quietMs) {
+  std::string last = Progress(sim);
+  for (DWORD progressed = ::GetTickCount(); g_PlayFlags.AutoPlay; WaitPumping(500)) {
+    if (const std::string now = Progress(sim); now != last) {
+      last = now;
+      progressed = ::GetTickCount();
+    }
+    if (::GetTickCount() - progressed > quietMs) return false;
+  }
+  return true;
+}
+
+// The end of one short game: the simulator's game is over with no play
+// rejected and no tile lost, and the panel shows its figures.
+void ExpectOneGameCounted(MainDialogHarness& d, GameSim& sim) {
+  const auto f = sim.Figures();
+  EXPECT_EQ(f.at("phase"), "gameover");
+  EXPECT_EQ(f.at("games"), "1");
+  EXPECT_EQ(f.at("wins"), "1");
+  EXPECT_EQ(f.at("rejected"), "0");
+  EXPECT_EQ(f.at("outside"), "0");
+  EXPECT_EQ(d.Text(2), "Games: " + f.at("games"));
+  EXPECT_EQ(d.Text(3), "Wins: " + f.at("wins"));
+  EXPECT_EQ(d.Text(4), "Tokens: " + f.at("tokens"));
+}
+
+// No synthesised press, release or key reached a window but the game, and the
+// log saw the game's own: a press for each accepted play at least.
+void ExpectInputOnTheGameOnly(const IntrudersProcess& hooks, GameSim& sim) {
+  const InjectedInput input = ReadInjectedInput(hooks.Log());
+  std::string elsewhere;
+  for (const std::string& line : input.elsewhere) elsewhere += line + "\n";
+  EXPECT_TRUE(input.elsewhere.empty()) << elsewhere;
+  EXPECT_GE(input.pressesOnGame, std::atoi(sim.Figures().at("plays").c_str()));
+  EXPECT_GT(input.pressesOnGame, 0);
+}
+
+HWND RootAt(POINT p) { return ::GetAncestor(::WindowFromPoint(p), GA_ROOT); }
+
+std::string GameTitle(HWND game) {
+  char title[256] = {};
+  ::GetWindowTextA(game, title, sizeof title);
+  return title;
+}
+
+// A GPU, chat or screen-recorder overlay of another program lies over the
+// whole screen from the start: topmost, layered, see-through by a colour key
+// and click-through. Nobody sees it over the game, input passes it by, so it
+// covers nothing: the game is played to its end and counted.
+TEST_F(SimulatorTest, AClickThroughOverlayOverTheWholeScreenCoversNothing) {
+  const int width = ::GetSystemMetrics(SM_CXSCREEN), height = ::GetSystemMetrics(SM_CYSCREEN);
+  const IntrudersProcess overlay(
+      "0 open overlay 0 0 " + std::to_string(width) + " " + std::to_string(height) + " topmost clickthrough\n",
+      "--game-title \"" + GameTitle(sim_->Window()) + "\" --seconds 900");
+  ASSERT_TRUE(overlay.LogHas("open overlay"));
+  const HWND over = ::FindWindowA("KelvadiOverlay", nullptr);
+  ASSERT_NE(over, nullptr);
+  Run([&](MainDialogHarness& d) {
+    Settings.PlaySpeed = 1;
+    Settings.PlayTime = 6;
+    Settings.AlwaysPlayAgain = false;
+    ASSERT_TRUE(Send(kShortGame));
+    d.Command(IDC_AUTOPLAY);
+    ASSERT_TRUE(g_PlayFlags.AutoPlay);
+    EXPECT_TRUE(UntilAutoPlayStops(*sim_, 90000))
+        << "stuck under the overlay: status " << d.Text(0) << ", game " << Progress(*sim_);
+    // Still there, over the game, all the while.
+    EXPECT_TRUE(::IsWindowVisible(over));
+    ExpectOneGameCounted(d, *sim_);
+  });
+  ExpectInputOnTheGameOnly(overlay, *sim_);
+}
+
+// Kelvadi's own window, always on top (as it is by default), lies over part
+// of the game, away from its anchor: the game cannot come above it, so
+// auto-play waits, says why, brings the game forward at most once and sends
+// Kelvadi's window no input; once the user moves the window off, the game is
+// played to its end and counted.
+TEST_F(SimulatorTest, KelvadisOwnWindowOverTheGameIsWaitedOutAndTheGameEndsOnceItIsMovedOff) {
+  const IntrudersProcess hooks("# no windows: the hooks alone\n",
+                               "--game-title \"" + GameTitle(sim_->Window()) + "\" --seconds 900");
+  ASSERT_TRUE(hooks.LogHas("hooks ready"));
+  Run([&](MainDialogHarness& d) {
+    Settings.PlaySpeed = 1;
+    Settings.PlayTime = 6;
+    Settings.AlwaysPlayAgain = false;
+    ASSERT_TRUE(Send(kShortGame));
+    ASSERT_EQ(sim_->Figures().at("turn"), "you") << "the player leads: there is a move to make";
+    ASSERT_NE(::GetWindowLongPtrA(d.m_hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << "always on top by default";
+
+    // Over the side places and the hand's first tiles, the anchor in sight.
+    const GameSim::Truth truth = sim_->GetTruth();
+    const POINT anchor{truth.window.left + truth.anchor.x, truth.window.top + truth.anchor.y};
+    RECT own{};
+    ::GetWindowRect(d.m_hWnd, &own);
+    const POINT at{anchor.x - 300 - (own.right - own.left), anchor.y - 300};
+    ::SetWindowPos(d.m_hWnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT handSlot0{anchor.x - 346, anchor.y + 21};
+    ASSERT_TRUE(PumpUntil([&] { return RootAt(handSlot0) == d.m_hWnd; }))
+        << "Kelvadi's window lies over the hand's first tile";
+    ASSERT_EQ(RootAt(anchor), sim_->Window()) << "the anchor is in sight";
+
+    // Brought from behind Kelvadi's window to the front of every other one,
+    // as the user would: the simulator logs the activation and the raise.
+    ::SetForegroundWindow(d.m_hWnd);
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == d.m_hWnd; }));
+    ASSERT_TRUE(Send("log clear"));
+    ::SetForegroundWindow(sim_->Window());
+    ::BringWindowToTop(sim_->Window());
+    ASSERT_TRUE(PumpUntil([&] {
+      const std::vector<SimEvent> log = ParseSimLog(sim_->Log());
+      return !EventsOf(log, "raised").empty() && !EventsOf(log, "activated").empty();
+    })) << "the simulator logs no raise";
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == sim_->Window(); }));
+    ASSERT_TRUE(Send("log clear"));
+
+    d.Command(IDC_AUTOPLAY);
+    ASSERT_TRUE(g_PlayFlags.AutoPlay);
+    EXPECT_TRUE(PumpUntil([&] { return d.Text(0) == "Move Kelvadi's window off the game"; }, 2000))
+        << "status: " << d.Text(0);
+    // Several play steps pass (one every 700 ms) with the window still there.
+    WaitPumping(6000);
+    EXPECT_TRUE(g_PlayFlags.AutoPlay) << "auto-play stays on";
+    EXPECT_EQ(d.Text(0), "Move Kelvadi's window off the game");
+    const std::vector<SimEvent> covered = ParseSimLog(sim_->Log());
+    EXPECT_LE(EventsOf(covered, "raised").size(), 1u) << "the game raised again and again under a window it "
+                                                         "cannot come above";
+    EXPECT_LE(EventsOf(covered, "activated").size(), 1u);
+    EXPECT_TRUE(EventsOf(covered, "click").empty());
+    EXPECT_TRUE(EventsOf(covered, "drag").empty());
+    EXPECT_EQ(sim_->Figures().at("plays"), "0");
+
+    // Moved off the game, beside it: the game goes on to its end.
+    ::SetWindowPos(d.m_hWnd, nullptr, 20, 560, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(PumpUntil([&] { return RootAt(handSlot0) == sim_->Window(); }));
+    EXPECT_TRUE(UntilAutoPlayStops(*sim_, 90000))
+        << "stuck once the window went: status " << d.Text(0) << ", game " << Progress(*sim_);
+    ExpectOneGameCounted(d, *sim_);
+  });
+  ExpectInputOnTheGameOnly(hooks, *sim_);
 }
 
 }  // namespace
