@@ -171,10 +171,16 @@ TEST_F(InputOnWindow, DragIsSeenAsDownMovesWithTheButtonAndUp) {
   Sleep(30);
   EXPECT_TRUE(IsMouseButtonDown(BUTTON_PRIMARY));
   EXPECT_FALSE(IsMouseButtonDown(BUTTON_SECONDARY));
+  // Each move waits until the window has taken it: moves still queued in a
+  // busy window are merged into the latest one, so unpaced moves may reach it
+  // as one.
   for (int step = 1; step <= 4; ++step) {
-    const POINT p = WindowToScreen(window_, AtClient(20 + 40 * step, 20 + 30 * step));
+    const POINT to{20 + 40 * step, 20 + 30 * step};
+    const POINT p = WindowToScreen(window_, AtClient(to.x, to.y));
     MoveMouseAbs(p.x, p.y);
-    Sleep(20);
+    WaitForMouseLog(log_.path(), [&](const std::vector<MouseLogLine>& l) {
+      return !l.empty() && l.back().message == "MOUSEMOVE" && l.back().x == to.x && l.back().y == to.y;
+    });
   }
   SendMouseButtons(MOUSE_LEFT_UP);
   Sleep(30);
