@@ -5,7 +5,7 @@
 //   kelvadi_test_window --title T [--class C] [--color RRGGBB]
 //                       [--rect X Y W H] [--seconds N] [--hidden] [--minimised]
 //                       [--bitmap FILE.bmp [--while-held]] [--child TITLE] [--log FILE]
-//                       [--second TITLE X Y W H] [--topmost]
+//                       [--second TITLE X Y W H] [--topmost] [--owner PID]
 //
 // --rect is the outer window rectangle. --bitmap paints a BMP file at the
 // client area's top-left corner over the colour; with --while-held only
@@ -21,8 +21,10 @@
 // main window stands above it), e.g. a game window beside its dialog.
 // --topmost keeps the main window above every window that is not topmost.
 //
-// The window closes on WM_CLOSE or after N seconds (default 30), so a test
-// that dies never leaves it behind.
+// The window closes on WM_CLOSE, after N seconds, and when the process PID
+// ends, so a test that dies never leaves it behind. A window with an owner
+// lives as long as its test needs it, however slow the machine, unless
+// --seconds is given; without an owner the default lifetime is 30 seconds.
 #include <windows.h>
 
 #include <cstdio>
@@ -102,7 +104,8 @@ int main(int argc, char** argv) {
   std::string picture, child, log, second;
   int sx = 0, sy = 0, sw = 0, sh = 0;
   COLORREF color = RGB(255, 255, 255);
-  int x = 200, y = 200, w = 300, h = 200, seconds = 30;
+  int x = 200, y = 200, w = 300, h = 200, seconds = -1;
+  HANDLE owner = nullptr;
   bool visible = true, minimised = false, topmost = false;
 
   for (int i = 1; i < argc; ++i) {
@@ -123,6 +126,9 @@ int main(int argc, char** argv) {
       h = std::atoi(argv[++i]);
     } else if (is("--seconds", 1)) {
       seconds = std::atoi(argv[++i]);
+    } else if (is("--owner", 1)) {
+      owner = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(std::strtoul(argv[++i], nullptr, 10)));
+      if (!owner) return 7;
     } else if (is("--hidden", 0)) {
       visible = false;
     } else if (is("--minimised", 0)) {
@@ -178,14 +184,22 @@ int main(int argc, char** argv) {
     CreateWindowExA(0, "STATIC", child.c_str(), WS_CHILD | WS_VISIBLE, 4, 4, 120, 20, hwnd,
                     nullptr, instance, nullptr);
   if (visible) ShowWindow(hwnd, minimised ? SW_SHOWMINNOACTIVE : SW_SHOW);
-  SetTimer(hwnd, kLifetimeTimer, static_cast<UINT>(seconds) * 1000u, nullptr);
+  if (seconds < 0) seconds = owner ? 0 : 30;
+  if (seconds > 0) SetTimer(hwnd, kLifetimeTimer, static_cast<UINT>(seconds) * 1000u, nullptr);
   UpdateWindow(hwnd);
 
-  MSG msg;
-  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+  for (bool running = true; running;) {
+    const DWORD woke = MsgWaitForMultipleObjectsEx(owner ? 1 : 0, &owner, INFINITE, QS_ALLINPUT,
+                                                   MWMO_INPUTAVAILABLE);
+    if (owner && woke == WAIT_OBJECT_0) break;  // the test has ended
+    MSG msg;
+    while (running && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      running = msg.message != WM_QUIT;
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
   }
+  if (owner) CloseHandle(owner);
   if (g_log) std::fclose(g_log);
   if (g_picture) DeleteObject(g_picture);
   DeleteObject(wc.hbrBackground);

@@ -292,6 +292,8 @@ TEST_F(CapturedWindow, AThousandCyclesLeakNoGdiObjects) {
   cycle(false);  // the first cycle makes the pens and caches of the process
   const DWORD before = CountGdiObjects();
   for (int i = 0; i < 1000; ++i) cycle(false);
+  // The cycles read the live window to the end: its last capture is held.
+  ASSERT_NE(ScreenState.CachedWindowBitmap.GetSafeHandle(), nullptr);
   EXPECT_EQ(CountGdiObjects(), before);
 
   // The count sees a leak: three bitmaps kept alive are three objects more.

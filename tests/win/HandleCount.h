@@ -1,9 +1,11 @@
 #pragma once
 // The number of kernel handles this process holds. Windows reports it
 // through GetProcessHandleCount; Wine answers 0 there, so the count is taken
-// from handle reuse instead (as for GDI objects, GdiObjectCount.h): a new
-// handle takes the lowest free slot, so after many handles are made at once
-// the highest slot in use is the number of live handles plus a constant.
+// from handle reuse instead: Wine's server gives a new handle the lowest free
+// slot, so once the probes have filled every free slot below the highest live
+// handle, the highest slot in use is the number of live handles plus a
+// constant. (GDI handles are reused last-freed first, which this cannot count:
+// GdiObjectCount.h asks every slot instead.)
 #include <windows.h>
 
 #include <algorithm>

@@ -204,8 +204,7 @@ TEST_F(TickerTest, ShowingAndStoppingAgainHoldsNoGdiObjects) {
   showAndStop();  // the first run fills the system's caches
   const DWORD before = CountGdiObjects();
   for (int run = 0; run < 4; ++run) showAndStop();
-  // One object kept per run would add four; the count itself wavers by one.
-  EXPECT_LE(CountGdiObjects(), before + 1);
+  EXPECT_EQ(CountGdiObjects(), before) << "one object kept per run would add four";
 }
 
 TEST_F(TickerTest, ATextWiderThanTheStripScrolls) {

@@ -1,6 +1,8 @@
 #pragma once
 // Starts kelvadi_test_window (beside the running test) with the given
-// arguments and ends it when the object goes out of scope.
+// arguments and ends it when the object goes out of scope. The window lives
+// until then, or until the test process ends: no time limit cuts a slow test
+// short.
 #include <windows.h>
 
 #include <string>
@@ -12,7 +14,8 @@ class TestWindowProcess {
     GetModuleFileNameA(nullptr, self, MAX_PATH);
     std::string path(self);
     path = path.substr(0, path.find_last_of("\\/") + 1) + "kelvadi_test_window.exe";
-    std::string commandLine = "\"" + path + "\" " + args;
+    std::string commandLine =
+        "\"" + path + "\" " + args + " --owner " + std::to_string(GetCurrentProcessId());
     STARTUPINFOA si{};
     si.cb = sizeof si;
     started_ = CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,

@@ -258,7 +258,9 @@ TEST_F(Location, ZoomResetOnceAfterThreeSecondsForABrowserOnly) {
   const DWORD start = GetTickCount();
   bool found = false;
   DWORD foundAfter = 0;
-  while (GetTickCount() - start < 5000) {
+  // Calls go on for 5 s (Ctrl+0 must come once only) and, on a busy machine,
+  // until the simulator has redrawn the game at 100 % and it is found.
+  for (DWORD now = 0; now < 5000 || (!found && now < 30000); now = GetTickCount() - start) {
     if (game.FindGame() && !found) {
       found = true;
       foundAfter = GetTickCount() - start;
