@@ -19,22 +19,22 @@ int Strength(CoverKind kind) {
 
 }  // namespace
 
-bool SeenByUser(const WindowFacts& w) {
+bool SeenByUser(const StackedWindow& w) {
   return w.visible && !w.minimised && !w.cloaked && !(w.layered && w.transparent) &&
          w.bounds.left < w.bounds.right && w.bounds.top < w.bounds.bottom;
 }
 
-CoverKind CoverBy(const WindowFacts& w, const CoverSubject& game, const ScreenRegion& place) {
+CoverKind CoverBy(const StackedWindow& w, const CoverSubject& game, const ScreenRegion& place) {
   if (w.window == game.gameWindow || w.process == game.gameProcess) return CoverKind::None;
   if (!SeenByUser(w) || !Overlaps(w.bounds, place)) return CoverKind::None;
   if (w.window == game.ownWindow || w.process == game.ownProcess) return CoverKind::Own;
   return w.topmost && !game.gameTopmost ? CoverKind::Topmost : CoverKind::Other;
 }
 
-Cover CoverOf(const std::vector<WindowFacts>& above, const CoverSubject& game,
+Cover CoverOf(const std::vector<StackedWindow>& above, const CoverSubject& game,
               const ScreenRegion& place) {
   Cover cover;
-  for (const WindowFacts& w : above)
+  for (const StackedWindow& w : above)
     if (const CoverKind kind = CoverBy(w, game, place); Strength(kind) > Strength(cover.kind))
       cover = {kind, w.window};
   return cover;

@@ -25,7 +25,7 @@ struct WindowBounds {
 };
 
 // One window above the game in the Z order, as the system tells it.
-struct WindowFacts {
+struct StackedWindow {
   std::uintptr_t window = 0;
   std::uint32_t process = 0;
   bool visible = false;       // shown (WS_VISIBLE)
@@ -56,15 +56,15 @@ struct Cover {
 
 // Whether the user can see the window at all: shown, not minimised, not
 // cloaked, not a click-through layered window, and not empty.
-bool SeenByUser(const WindowFacts& w);
+bool SeenByUser(const StackedWindow& w);
 
 // What one window makes of a place of the game (screen pixels, inclusive).
-CoverKind CoverBy(const WindowFacts& w, const CoverSubject& game, const ScreenRegion& place);
+CoverKind CoverBy(const StackedWindow& w, const CoverSubject& game, const ScreenRegion& place);
 
 // What the windows above the game (nearest first) make of the place: the
 // strongest kind among them (Kelvadi's own, then always-on-top, then another
 // program's), with the nearest window of that kind.
-Cover CoverOf(const std::vector<WindowFacts>& above, const CoverSubject& game,
+Cover CoverOf(const std::vector<StackedWindow>& above, const CoverSubject& game,
               const ScreenRegion& place);
 
 // The stronger of two covers, as for two looks at the windows around one

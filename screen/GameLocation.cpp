@@ -153,7 +153,7 @@ bool GameScreen::FindGame() {
                             screenTop + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1};
   // The windows above the game as the capture is taken: looked at before
   // it and after it, since one may come or go meanwhile.
-  const std::vector<WindowFacts> beforeCapture = WindowsAbove(window_);
+  const std::vector<StackedWindow> beforeCapture = WindowsAbove(window_);
   CaptureWindow(window_, s.CachedWindowBitmap);
   cycle_.Decode(s.CachedWindowBitmap,
                 {screen.left - rect.left, screen.top - rect.top, screen.right - rect.left,

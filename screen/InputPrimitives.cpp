@@ -72,7 +72,7 @@ bool ClearForInput(HWND window, const std::vector<POINT>& screenPoints) {
     return false;
   // The window under the point gets the input; a window the user sees over
   // the point that input passes through shows the user something else there.
-  const std::vector<WindowFacts> above = WindowsAbove(target);
+  const std::vector<StackedWindow> above = WindowsAbove(target);
   const CoverSubject subject = CoverSubjectOf(target);
   for (const POINT p : screenPoints) {
     const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);

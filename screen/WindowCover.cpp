@@ -18,8 +18,8 @@ std::uint32_t ProcessOf(HWND window) {
 
 }  // namespace
 
-WindowFacts FactsOfWindow(HWND window) {
-  WindowFacts facts;
+StackedWindow FactsOfWindow(HWND window) {
+  StackedWindow facts;
   facts.window = Handle(window);
   facts.process = ProcessOf(window);
   facts.visible = IsWindowVisible(window) != FALSE;
@@ -42,11 +42,11 @@ WindowFacts FactsOfWindow(HWND window) {
   return facts;
 }
 
-std::vector<WindowFacts> WindowsAbove(HWND window) {
+std::vector<StackedWindow> WindowsAbove(HWND window) {
   // The order may change during the walk; a bound keeps a cycle from
   // running for ever.
   constexpr size_t kMostWindows = 4096;
-  std::vector<WindowFacts> above;
+  std::vector<StackedWindow> above;
   for (HWND w = GetWindow(window, GW_HWNDPREV); w && above.size() < kMostWindows;
        w = GetWindow(w, GW_HWNDPREV))
     above.push_back(FactsOfWindow(w));

@@ -11,10 +11,10 @@
 // bounds where the system gives them (without the invisible resize margins),
 // else its window rectangle; a window the system does not cloak (or cannot
 // tell, as under Wine) counts as not cloaked.
-WindowFacts FactsOfWindow(HWND window);
+StackedWindow FactsOfWindow(HWND window);
 // The facts of every top-level window above this one in the Z order,
 // nearest first.
-std::vector<WindowFacts> WindowsAbove(HWND window);
+std::vector<StackedWindow> WindowsAbove(HWND window);
 // The game window's side of the rule; Kelvadi's own windows are its main
 // window (ScreenState.MainWindow) and every window of its process.
 CoverSubject CoverSubjectOf(HWND game);

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "screen/CoverRule.h"
+#include "screen/WindowCover.h"
 #include "screen/WindowFilter.h"
 
 namespace {
@@ -49,6 +51,7 @@ BOOL CALLBACK EnumCandidateProc(HWND window, LPARAM list) {
   facts.visible = IsWindowVisible(window) != 0;
   facts.minimised = Minimised(window);
   if (facts.visible && !facts.minimised) {
+    facts.seenByUser = SeenByUser(FactsOfWindow(window));
     char title[250] = {};
     GetWindowTextA(window, title, sizeof title);
     facts.title = title;

@@ -8,6 +8,9 @@
 struct WindowFacts {
   bool visible = false;
   bool minimised = false;  // carries the WS_MINIMIZE style
+  // False for a window shown that nobody sees: cloaked by the shell (another
+  // virtual desktop), or a click-through layered overlay.
+  bool seenByUser = true;
   std::string title;
   std::string className;
   int width = 0, height = 0;  // of the outer window rectangle
@@ -32,6 +35,6 @@ inline constexpr const char* EXCLUDED_WINDOW_CLASSES[] = {
 inline constexpr int MIN_CANDIDATE_WIDTH = 451;
 inline constexpr int MIN_CANDIDATE_HEIGHT = 401;
 
-// Visible, not minimised, titled, of no excluded class, not the store, and at
+// Visible, seen by the user, not minimised, titled, of no excluded class, not the store, and at
 // least 451 x 401 pixels.
 bool IsCandidateWindow(const WindowFacts& window);

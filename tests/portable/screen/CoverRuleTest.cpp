@@ -18,8 +18,8 @@ CoverSubject Subject(bool gameTopmost = false) {
 }
 
 // Another program's plain window shown over the middle of the place.
-WindowFacts Over(std::uintptr_t window = 0x300, std::uint32_t process = kOtherProcess) {
-  WindowFacts w;
+StackedWindow Over(std::uintptr_t window = 0x300, std::uint32_t process = kOtherProcess) {
+  StackedWindow w;
   w.window = window;
   w.process = process;
   w.visible = true;
@@ -30,7 +30,7 @@ WindowFacts Over(std::uintptr_t window = 0x300, std::uint32_t process = kOtherPr
 TEST(CoverRule, WhichWindowsCoverAPlaceAndHow) {
   const struct Row {
     const char* name;
-    WindowFacts window;
+    StackedWindow window;
     bool gameTopmost;
     CoverKind expected;
   } rows[] = {
@@ -80,7 +80,7 @@ TEST(CoverRule, WhichWindowsCoverAPlaceAndHow) {
 }
 
 TEST(CoverRule, APointIsCoveredOnlyByWindowsOverIt) {
-  const WindowFacts w = Over();  // (450, 320) to (549, 379) drawn
+  const StackedWindow w = Over();  // (450, 320) to (549, 379) drawn
   EXPECT_EQ(CoverBy(w, Subject(), {450, 320, 450, 320}), CoverKind::Other);
   EXPECT_EQ(CoverBy(w, Subject(), {549, 379, 549, 379}), CoverKind::Other);
   EXPECT_EQ(CoverBy(w, Subject(), {550, 350, 550, 350}), CoverKind::None);
@@ -88,20 +88,20 @@ TEST(CoverRule, APointIsCoveredOnlyByWindowsOverIt) {
 }
 
 TEST(CoverRule, ManyWindowsGiveTheStrongestKindAndItsNearestWindow) {
-  WindowFacts overlay = Over(0x301);
+  StackedWindow overlay = Over(0x301);
   overlay.layered = overlay.transparent = overlay.topmost = true;
-  WindowFacts topmost = Over(0x302);
+  StackedWindow topmost = Over(0x302);
   topmost.topmost = true;
-  WindowFacts topmostFar = Over(0x303);
+  StackedWindow topmostFar = Over(0x303);
   topmostFar.topmost = true;
-  const WindowFacts plain = Over(0x304), own = Over(kOwn, kOwnProcess), beside = [] {
-    WindowFacts w = Over(0x305);
+  const StackedWindow plain = Over(0x304), own = Over(kOwn, kOwnProcess), beside = [] {
+    StackedWindow w = Over(0x305);
     w.bounds = {0, 0, 100, 100};
     return w;
   }();
   const struct {
     const char* name;
-    std::vector<WindowFacts> above;  // nearest first
+    std::vector<StackedWindow> above;  // nearest first
     Cover expected;
   } rows[] = {
       {"none above", {}, {}},

@@ -36,6 +36,7 @@ TEST(CandidateFilter, StateTitleAndSize) {
   } rows[] = {
       {"hidden", [](WindowFacts& w) { w.visible = false; }, false},
       {"minimised", [](WindowFacts& w) { w.minimised = true; }, false},
+      {"shown but seen by nobody", [](WindowFacts& w) { w.seenByUser = false; }, false},
       {"untitled", [](WindowFacts& w) { w.title.clear(); }, false},
       {"store", [](WindowFacts& w) { w.title = "Microsoft Store"; }, false},
       {"store in longer title", [](WindowFacts& w) { w.title = "x Microsoft Store y"; }, false},
