@@ -20,8 +20,9 @@ class ClickActions {
   virtual void MoveToPoint() = 0;
   virtual void RestoreCursor() = 0;
   // One mouse event without movement carrying these button flags at the
-  // pointer's place, only when the guard finds that place clear for input
-  // to the window (false, nothing sent, otherwise).
+  // pointer's place, only when the pointer is on the click point and the
+  // guard finds that place clear for input to the window (false, nothing
+  // sent, otherwise).
   virtual bool PressButtons(std::uint32_t flags) = 0;
   virtual void ReleaseButtons(std::uint32_t flags) = 0;
   virtual void Sleep(unsigned milliseconds) = 0;

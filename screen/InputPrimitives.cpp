@@ -28,7 +28,13 @@ class SystemClick : public ClickActions {
   void SaveCursor() override { GetCursorPos(&saved_); }
   void MoveToPoint() override { MoveMouseAbs(screen_.x, screen_.y); }
   void RestoreCursor() override { MoveMouseAbs(saved_.x, saved_.y); }
-  bool PressButtons(std::uint32_t flags) override { return PressButtonsOn(window_, flags); }
+  // Only with the pointer on the click point itself: a point past the
+  // screen's edge leaves the pointer at the edge, over whatever lies there,
+  // and the user's hand may have taken it elsewhere during the pre-delay.
+  bool PressButtons(std::uint32_t flags) override {
+    POINT at{};
+    return GetCursorPos(&at) && PointEquals(at, screen_) && PressButtonsOn(window_, flags);
+  }
   void ReleaseButtons(std::uint32_t flags) override { ReleaseMouseButtons(flags); }
   void Sleep(unsigned milliseconds) override { ::Sleep(milliseconds); }
 
