@@ -1,21 +1,33 @@
 #include "screen/CapturedImage.h"
 
-#include <algorithm>
-
 #include "screen/ImageRegions.h"
 
-ScreenRegion CapturedImage::OnScreen(const ScreenRegion& region) const {
-  return {std::max(region.left, screen_.left), std::max(region.top, screen_.top),
-          std::min(region.right, screen_.right), std::min(region.bottom, screen_.bottom)};
-}
-
 long CapturedImage::CountColor(ColorRef color, const ScreenRegion& region, int tolerance) const {
-  return CountColorInRegion(image_, color, OnScreen(region), tolerance);
+  long count = 0;
+  for (const ScreenRegion& piece : screen_.Pieces()) {
+    const ScreenRegion part = Intersection(region, piece);
+    if (part.Width() > 0 && part.Height() > 0)
+      count += CountColorInRegion(image_, color, part, tolerance);
+  }
+  return count;
 }
 
+// A match wholly on the monitors lies within one of their spans; the first
+// of the spans' first matches is the first of all.
 bool CapturedImage::FindTemplate(const CxImage& tmpl, const ScreenRegion& region, int tolerance,
                                  ImagePoint& centre) const {
-  return FindTemplateInRegion(image_, tmpl, OnScreen(region), tolerance, centre);
+  bool found = false;
+  ImagePoint first;
+  for (const ScreenRegion& span : screen_.Spans()) {
+    const ScreenRegion part = Intersection(region, span);
+    if (part.Width() <= 0 || part.Height() <= 0) continue;
+    ImagePoint here;
+    if (!FindTemplateInRegion(image_, tmpl, part, tolerance, here)) continue;
+    if (!found || here.y < first.y || (here.y == first.y && here.x < first.x)) first = here;
+    found = true;
+  }
+  if (found) centre = first;
+  return found;
 }
 
 void CapturedImage::Crop(const ScreenRegion& region, CxImage& out) const {

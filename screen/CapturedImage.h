@@ -1,35 +1,36 @@
 #pragma once
 // A capture of a window and the part of its plane that the screen showed.
-// Portable. Where the window reaches past the screen's edge a capture copies
-// no picture, and those pixels stay black; here they pass no colour test and
-// hold no part of a picture, so that nothing beyond the screen passes for
-// the game's dark or black places. Pixels beyond the window but on the
-// screen read black, as a crop of the capture gives them.
+// Portable. Where the window reaches past the screen's edge, or lies where
+// no monitor shows it, a capture copies no picture, and those pixels stay
+// black; here they pass no colour test and hold no part of a picture, so
+// that nothing beyond the screen passes for the game's dark or black places.
+// Pixels beyond the window but on a monitor read black, as a crop of the
+// capture gives them.
 
 #include "screen/CxImage.h"
 #include "screen/ImageTypes.h"
+#include "screen/MonitorLayout.h"
 
 class CapturedImage {
  public:
   // The pixels, filled by whoever captures.
   CxImage& Pixels() { return image_; }
   const CxImage& Pixels() const { return image_; }
-  // The screen's rectangle in the capture's coordinates, inclusive; nothing
-  // counts as on the screen until it is given.
-  void SetScreen(const ScreenRegion& screen) { screen_ = screen; }
+  // The monitors in the capture's coordinates; nothing counts as on the
+  // screen until they are given.
+  void SetScreen(const MonitorLayout& screen) { screen_ = screen; }
 
-  // The pixels of the region that lie on the screen and pass the colour test.
+  // The pixels of the region that lie on a monitor and pass the colour test.
   long CountColor(ColorRef color, const ScreenRegion& region, int tolerance) const;
-  // The template searched in the part of the region on the screen; the
-  // centre of the first match in the capture's coordinates.
+  // The template searched in the region where all of its pixels lie on the
+  // monitors; the centre of the first match (row by row, left to right) in
+  // the capture's coordinates.
   bool FindTemplate(const CxImage& tmpl, const ScreenRegion& region, int tolerance,
                     ImagePoint& centre) const;
   // The region as a picture, black where it lies outside the capture.
   void Crop(const ScreenRegion& region, CxImage& out) const;
 
  private:
-  ScreenRegion OnScreen(const ScreenRegion& region) const;
-
   CxImage image_;
-  ScreenRegion screen_{0, 0, -1, -1};
+  MonitorLayout screen_;
 };

@@ -3,7 +3,7 @@
 #include "screen/BitmapPrimitives.h"
 #include "screen/ScreenState.h"
 
-void CycleImage::Decode(HBITMAP capture, const ScreenRegion& screen) {
+void CycleImage::Decode(HBITMAP capture, const MonitorLayout& screen) {
   if (!Pixels().CreateFromHBITMAP(capture)) Pixels().Destroy();
   SetScreen(screen);
 }

@@ -17,8 +17,8 @@
 class CycleImage : public CapturedImage {
  public:
   // Takes the pixels of a new capture (empty when it holds none) and the
-  // screen's rectangle in its coordinates.
-  void Decode(HBITMAP capture, const ScreenRegion& screen);
+  // monitors in its coordinates.
+  void Decode(HBITMAP capture, const MonitorLayout& screen);
 
   // The picture searched under the current MatchTolerance; the centre of the
   // first match, window-relative.

@@ -66,7 +66,9 @@ bool PerformDrag(DragActions& actions, const DragPlan& plan) {
                                              : ButtonFlags{MOUSE_RIGHT_DOWN, MOUSE_RIGHT_UP};
 
   actions.SetCursor(plan.from);
-  if (!actions.PressButtons(drag.down)) {
+  // As a click's, only with the pointer on the hand place itself: a place
+  // off the monitors leaves it at their edge, over whatever lies there.
+  if (!(actions.Cursor() == plan.from) || !actions.PressButtons(drag.down)) {
     if (plan.restoreCursor) actions.SetCursor(saved);
     return false;
   }

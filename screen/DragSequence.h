@@ -66,7 +66,9 @@ DragPoint DragMidpoint(DragPoint from, DragPoint to);
 inline constexpr int USER_MOVE_LIMIT = 10;
 
 // The whole drag: press, move, up to two phases of three looks, release.
-// False when the tile was not dropped where the drag meant: the press was
-// refused (nothing sent), or the drop point was not on the game, and the
-// tile was released back where it was taken.
+// The press is made only with the pointer on the hand place (`from`)
+// itself, and only where the guard lets it. False when the tile was not
+// dropped where the drag meant: the press was not made (nothing sent), or
+// the drop point was not on the game, and the tile was released back where
+// it was taken.
 bool PerformDrag(DragActions& actions, const DragPlan& plan);

@@ -5,6 +5,7 @@
 
 #include "res/resource.h"
 #include "screen/BitmapPrimitives.h"
+#include "screen/DisplayMonitors.h"
 #include "screen/GameScreen.h"
 #include "screen/InputMath.h"
 #include "screen/InputPrimitives.h"
@@ -144,20 +145,14 @@ bool GameScreen::FindGame() {
   s.SearchRegion = NextSearchRegion(s.SearchRegion, s.GameFound);
   const ScreenRegion region = SearchRegionBounds(s.SearchRegion, width, height,
                                                  {s.LastMatchPoint.x, s.LastMatchPoint.y});
-  // Past the screen's edge the capture holds no picture of the game: there
-  // no check passes and no picture is found.
-  const int screenLeft = GetSystemMetrics(SM_XVIRTUALSCREEN);
-  const int screenTop = GetSystemMetrics(SM_YVIRTUALSCREEN);
-  const ScreenRegion screen{screenLeft, screenTop,
-                            screenLeft + GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1,
-                            screenTop + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1};
+  // Off the monitors the capture holds no picture of the game: there no
+  // check passes and no picture is found.
+  const MonitorLayout screen = DisplayMonitorLayout();
   // The windows above the game as the capture is taken: looked at before
   // it and after it, since one may come or go meanwhile.
   const std::vector<StackedWindow> beforeCapture = WindowsAbove(window_);
   CaptureWindow(window_, s.CachedWindowBitmap);
-  cycle_.Decode(s.CachedWindowBitmap,
-                {screen.left - rect.left, screen.top - rect.top, screen.right - rect.left,
-                 screen.bottom - rect.top});
+  cycle_.Decode(s.CachedWindowBitmap, screen.SeenFrom(rect.left, rect.top));
   const auto coverOfCapture = [&](POINT anchor) {
     const ScreenRegion area = GameArea({static_cast<int>(rect.left + anchor.x),
                                         static_cast<int>(rect.top + anchor.y)});

@@ -4,10 +4,14 @@
 #include <climits>
 
 int NormalisedMouseCoordinate(int value, int start, int size) {
-  if (size < 2) return 0;
-  const double scaled = 65535.0 / (size - 1) * (static_cast<double>(value) - start);
-  return static_cast<int>(std::clamp(scaled, static_cast<double>(INT_MIN),
-                                     static_cast<double>(INT_MAX)));
+  if (size < 1) return 0;
+  // The smallest n with floor(n * size / 65536) >= offset: the ceiling of
+  // offset * 65536 / size, rounded towards minus infinity for points before
+  // the start. 64 bits hold every product of two ints' difference and 65536.
+  const std::int64_t scaled = (static_cast<std::int64_t>(value) - start) * 65536;
+  std::int64_t n = scaled / size;
+  if (n * size < scaled) ++n;
+  return static_cast<int>(std::clamp<std::int64_t>(n, INT_MIN, INT_MAX));
 }
 
 ButtonFlags ClickButtonFlags(int button, bool swapped) {

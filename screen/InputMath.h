@@ -26,10 +26,14 @@ inline constexpr int BUTTON_MIDDLE = 2;
 
 // Where a screen coordinate lies in the 0-65535 range of an absolute move
 // over the virtual desktop, given the desktop's start and size on that axis
-// (its left and width, or its top and height):
-// 65535.0 / (size - 1) * (value - start), truncated toward zero; 0 for a
-// desktop of fewer than two pixels. On a single screen start is 0 and size
-// the screen's.
+// (its left and width, or its top and height). The system puts a move of n
+// on pixel start + floor(n * size / 65536); this is the smallest n that it
+// puts on the value itself, (offset * 65536 + size - 1) / size for an offset
+// on the desktop, so that every pixel is reached exactly (a scale of
+// 65535 / (size - 1), truncated, falls one pixel short in a band near the
+// start). Outside the desktop the result lies outside 0-65535, where the
+// system stops the pointer at the edge; 0 for a desktop without pixels. On a
+// single screen start is 0 and size the screen's.
 int NormalisedMouseCoordinate(int value, int start, int size);
 
 struct ButtonFlags {

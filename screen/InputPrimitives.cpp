@@ -48,13 +48,23 @@ class SystemClick : public ClickActions {
 
 // Scaled over the virtual desktop, so that points on every screen are reached
 // (left of or above the primary screen too); on a single screen the same as
-// over the primary screen.
-void MoveMouseAbs(int x, int y) {
+// over the primary screen. The system's input thread applies the move after
+// SendInput returns, so its arrival is awaited with Sleep: messages are not
+// pumped inside a click.
+bool MoveMouseAbs(int x, int y) {
   SendMouse(MOUSE_ABSOLUTE_MOVE | MOUSE_VIRTUAL_DESK,
             NormalisedMouseCoordinate(x, GetSystemMetrics(SM_XVIRTUALSCREEN),
                                       GetSystemMetrics(SM_CXVIRTUALSCREEN)),
             NormalisedMouseCoordinate(y, GetSystemMetrics(SM_YVIRTUALSCREEN),
                                       GetSystemMetrics(SM_CYVIRTUALSCREEN)));
+  const POINT target{x, y};
+  const DWORD start = GetTickCount();
+  for (;;) {
+    POINT at{};
+    if (GetCursorPos(&at) && PointEquals(at, target)) return true;
+    if (GetTickCount() - start >= POINTER_ARRIVAL_LIMIT_MS) return false;
+    ::Sleep(1);
+  }
 }
 
 bool ReleaseMouseButtons(DWORD flags) {

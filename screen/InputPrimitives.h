@@ -6,8 +6,13 @@
 
 #include <vector>
 
-// Moves the pointer to a screen point with one absolute SendInput move.
-void MoveMouseAbs(int x, int y);
+// Moves the pointer to a screen point with one absolute SendInput move, then
+// waits until the pointer shows there (GetCursorPos), at most
+// POINTER_ARRIVAL_LIMIT_MS: true once it does. A point off every screen is
+// never reached (the system stops the pointer at the edge), nor is one the
+// user's hand takes the pointer from meanwhile.
+bool MoveMouseAbs(int x, int y);
+inline constexpr DWORD POINTER_ARRIVAL_LIMIT_MS = 250;
 // Releases buttons wherever the pointer is: one SendInput mouse event
 // without movement carrying these release flags (MOUSE_LEFT_UP ... in
 // InputMath.h), so that a button pressed through PressButtonsOn is never

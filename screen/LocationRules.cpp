@@ -50,8 +50,6 @@ ScreenRegion GameArea(ImagePoint anchor) {
           anchor.y + GAME_EXTENT.bottom};
 }
 
-bool GameAreaOnScreen(ImagePoint anchorOnScreen, const ScreenRegion& screen) {
-  const ScreenRegion area = GameArea(anchorOnScreen);
-  return area.left >= screen.left && area.top >= screen.top && area.right <= screen.right &&
-         area.bottom <= screen.bottom;
+bool GameAreaOnScreen(ImagePoint anchorOnScreen, const MonitorLayout& screen) {
+  return screen.Shows(GameArea(anchorOnScreen));
 }

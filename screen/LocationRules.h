@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "screen/ImageTypes.h"
+#include "screen/MonitorLayout.h"
 
 // Regions 1-6 cover the window's quarters and middle strips; region 7 is the
 // box around the last match, searched while the game is found.
@@ -89,6 +90,6 @@ inline constexpr ScreenRegion GAME_EXTENT =
 // moved there, inclusive.
 ScreenRegion GameArea(ImagePoint anchor);
 // Whether that area around an anchor at this screen point lies wholly on
-// the screen (the virtual screen's rectangle, inclusive): a game is read
-// and played only where the screen shows it.
-bool GameAreaOnScreen(ImagePoint anchorOnScreen, const ScreenRegion& screen);
+// the monitors (parts of the virtual screen may lie on none): a game is
+// read and played only where the screen shows it.
+bool GameAreaOnScreen(ImagePoint anchorOnScreen, const MonitorLayout& screen);

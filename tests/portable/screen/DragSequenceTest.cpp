@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screen/DragSequence.h"
@@ -33,9 +34,14 @@ class DragRecorder : public DragActions {
   int userMovesAtWait = 0;  // 1 = the first pumped wait
   DragPoint userMove;
   std::vector<DragPoint> covered;  // points where another window lies over the game
+  // Where the pointer ends up when put on a point it does not reach (off
+  // the monitors it stops at their edge; the user's hand may hold it).
+  std::vector<std::pair<DragPoint, DragPoint>> landsElsewhere;
 
   void SetCursor(DragPoint p) override {
     cursor = p;
+    for (const auto& [meant, landed] : landsElsewhere)
+      if (meant == p) cursor = landed;
     events.push_back("move " + At(p));
   }
   DragPoint Cursor() override { return cursor; }
@@ -215,6 +221,34 @@ TEST(DragTileSteps, CoveredPointsGetNoPressAndNoDrop) {
     EXPECT_EQ(r.Count("refused left down") + r.Count("refused right down"), row.refused);
     EXPECT_EQ(r.ReleasedAt(), row.releasedAt);
     EXPECT_EQ(r.Count("left up"), std::string(row.releasedAt) == "never" ? 0 : 1);
+    EXPECT_EQ(r.cursor, (DragPoint{900, 700})) << "the pointer put back";
+  }
+}
+
+// Like a click's, the drag's press is made only with the pointer on the hand
+// place itself: anywhere else it would take whatever lies there.
+TEST(DragTileSteps, NoPressUnlessThePointerIsOnTheHandPlace) {
+  const struct {
+    const char* name;
+    DragPoint landed;
+    bool pressed;
+  } rows[] = {
+      {"on the hand place", {100, 600}, true},
+      {"one pixel left of it", {99, 600}, false},
+      {"one pixel above it", {100, 599}, false},
+      {"stopped at a monitor's edge far from it", {100, 1079}, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    DragRecorder r;
+    r.landsElsewhere = {{{100, 600}, row.landed}};
+    r.small = {{30, 40}};
+    EXPECT_EQ(PerformDrag(r, Plan()), row.pressed);
+    EXPECT_EQ(r.Count("left down"), row.pressed ? 1 : 0);
+    EXPECT_EQ(r.Count("left up"), row.pressed ? 1 : 0);
+    if (!row.pressed) {
+      EXPECT_EQ(r.events, (Events{"move 100,600", "move 900,700"})) << "nothing but the pointer put back";
+    }
     EXPECT_EQ(r.cursor, (DragPoint{900, 700})) << "the pointer put back";
   }
 }

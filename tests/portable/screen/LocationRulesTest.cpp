@@ -105,7 +105,7 @@ TEST(ZoomReset, KeysOnlyForAWindowTitledForTheGameOrThatHeldIt) {
 // A 1920 x 1200 screen: the anchor may come no nearer to an edge than the
 // extent of the places read and clicked around it.
 TEST(GameArea, OnTheScreenOnlyWhenEveryPlaceReadOrClickedIs) {
-  const ScreenRegion screen{0, 0, 1919, 1199};
+  const MonitorLayout screen({{0, 0, 1919, 1199}});
   const int left = -GAME_EXTENT.left, top = -GAME_EXTENT.top;
   const int right = 1919 - GAME_EXTENT.right, bottom = 1199 - GAME_EXTENT.bottom;
   const struct {
@@ -124,8 +124,47 @@ TEST(GameArea, OnTheScreenOnlyWhenEveryPlaceReadOrClickedIs) {
       {"one past the bottom", {960, bottom + 1}, false},
   };
   for (const auto& r : rows) EXPECT_EQ(GameAreaOnScreen(r.anchor, screen), r.onScreen) << r.name;
-  // A screen left of and above the primary one.
-  EXPECT_TRUE(GameAreaOnScreen({-1000 + left, -500 + top}, {-1000, -500, 1919, 1199}));
+}
+
+// With monitors of different sizes, or set off from one another, parts of
+// the virtual screen lie on no monitor: a game reaching there is off the
+// screen, though it lies within the rectangle around every monitor. Across
+// the seam of two monitors that both show it, it is on the screen.
+TEST(GameArea, OnTheScreenMeansOnTheMonitors) {
+  const MonitorLayout single({{0, 0, 1919, 1079}});
+  // A taller second monitor right of the primary: below the primary's
+  // bottom, left of x = 1920, lies no monitor.
+  const MonitorLayout taller({{0, 0, 1919, 1079}, {1920, 0, 4479, 1439}});
+  // A monitor left of and above the primary: nothing lies above the
+  // primary, nor below that monitor.
+  const MonitorLayout leftAbove({{0, 0, 1919, 1079}, {-1600, -400, -1, 499}});
+  const int width = GAME_EXTENT.right - GAME_EXTENT.left, height = GAME_EXTENT.bottom - GAME_EXTENT.top;
+  const struct {
+    const char* name;
+    const MonitorLayout& screen;
+    int left, top;  // the area's top-left corner on the screen
+    bool onScreen;
+  } rows[] = {
+      {"one monitor, within it", single, 100, 100, true},
+      {"one monitor, past its bottom", single, 100, 1080 - height, false},
+      {"taller: on the primary", taller, 100, 1079 - height, true},
+      {"taller: across the seam, where both show it", taller, 1920 - width / 2, 1079 - height, true},
+      {"taller: across the seam, one row below the primary", taller, 1920 - width / 2, 1080 - height, false},
+      {"taller: on the second, below the primary's bottom", taller, 1920, 1439 - height, true},
+      {"taller: one column left of the second, below the primary", taller, 1919, 1439 - height, false},
+      {"taller: past the second's bottom", taller, 2000, 1440 - height, false},
+      {"left and above: on the left monitor", leftAbove, -1600, -400, true},
+      {"left and above: across the seam, in the rows both show", leftAbove, -width / 2, 499 - height, true},
+      {"left and above: across the seam, one row above the primary", leftAbove, -width / 2, -1, false},
+      {"left and above: across the seam, one row below the left monitor", leftAbove, -width / 2, 500 - height, false},
+      {"left and above: above the primary", leftAbove, 100, -height, false},
+      {"left and above: below the left monitor", leftAbove, -1600, 600, false},
+      {"left and above: on the primary", leftAbove, 0, 0, true},
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(GameAreaOnScreen({r.left - GAME_EXTENT.left, r.top - GAME_EXTENT.top}, r.screen), r.onScreen)
+        << r.name;
+  EXPECT_FALSE(GameAreaOnScreen({960, 600}, MonitorLayout())) << "no monitor";
 }
 
 }  // namespace

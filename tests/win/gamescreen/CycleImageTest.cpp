@@ -26,7 +26,7 @@ TEST(CycleImage, RegionsReadAsTheBitmapPrimitivesReadThem) {
   PastePicture(image, anchor, 196, 116);  // cut by the right and bottom edges
   UseAsCapture(image);
   CycleImage cycle;
-  const ScreenRegion wholeScreen{-1000, -1000, 1000, 1000};
+  const MonitorLayout wholeScreen({{-1000, -1000, 1000, 1000}});
   cycle.Decode(ScreenState.CachedWindowBitmap, wholeScreen);
 
   const ScreenRegion regions[] = {
@@ -51,7 +51,7 @@ TEST(CycleImage, RegionsReadAsTheBitmapPrimitivesReadThem) {
   }
   // The screen ends at column 99 of the capture: beyond it nothing counts
   // and no picture is found.
-  cycle.Decode(ScreenState.CachedWindowBitmap, {-1000, -1000, 99, 1000});
+  cycle.Decode(ScreenState.CachedWindowBitmap, MonitorLayout({{-1000, -1000, 99, 1000}}));
   EXPECT_EQ(cycle.CountColor(RGB(0, 0, 0), {90, 0, 250, 130}, 5),
             CountColorInRegion(nullptr, RGB(0, 0, 0), {90, 0, 99, 130}, 5));
   POINT anchorAt{};
