@@ -47,9 +47,10 @@ if [ "${1:-}" != --inside ]; then
   # namespace is gone.
   exec 8<> <(:)
   exec 7</dev/fd/8
-  # The session's first process tells its exit status on fd 6 as it exits;
-  # it tells nothing only when SIGKILL ended it, the one signal that can end
-  # PID 1 of a namespace without its trap, and which unshare does not pass on.
+  # The session's first process says on fd 6 that it runs and, as it exits,
+  # its exit status; it says no status only when SIGKILL ended it, the one
+  # signal that can end PID 1 of a namespace without its trap, and which
+  # unshare does not pass on.
   exec 6<> <(:)
   # In the background, so that a signal's trap runs at once; with SIGINT and
   # SIGQUIT at their defaults, which a background job would ignore, so that
@@ -61,7 +62,9 @@ if [ "${1:-}" != --inside ]; then
   exec 7<&-
   wait "$session"
   status=$?
-  read -t 0 -u 6 || exit 137
+  said=
+  while read -t 0 -u 6 && read -r -u 6 line; do said=$line; done
+  [ "$said" = running ] && exit 137
   exit "$status"
 fi
 shift
@@ -75,6 +78,7 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'echo $? >&6' EXIT
+echo running >&6
 { read -r -u 7 _; kill -TERM $$; } 9>&- 6>&- &
 exec 7<&-
 wow64_make_root 9>&- 6>&- &
