@@ -34,6 +34,9 @@ if [ ! -x "$probe" ] || [ "$scripts/ia32-probe.c" -nt "$probe" ] || [ "$0" -nt "
   # 32-bit code segment would fault on a machine that runs 32-bit code.
   building=$(mktemp "$probe.XXXXXX") || could_not_ask "no file could be made in $build for its probe"
   trap 'rm -f "$building" "$building.log"' EXIT
+  trap 'exit 129' HUP
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
   if ! cc -O2 -fcf-protection=none -o "$building" "$scripts/ia32-probe.c" 2>"$building.log"; then
     mv -f "$building.log" "$build/ia32-probe.log"
     could_not_ask "its probe could not be built (see $build/ia32-probe.log)"

@@ -32,6 +32,9 @@ fi
 
 stage=$(mktemp -d "$build/package.XXXXXX")
 trap 'rm -rf "$stage"' EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 cp "$bin/Instructions.html" "$stage/"
 for file in "${binaries[@]}"; do
   if ! "$strip" --strip-all -o "$stage/$file" "$bin/$file"; then
