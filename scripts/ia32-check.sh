@@ -11,7 +11,10 @@
 #      never taken for "does not run", since that would skip the 32-bit tests
 #      of a machine that may run them
 # KELVADI_IA32=off answers no without asking, so the other path can be tried
-# on a machine that runs 32-bit code.
+# on a machine that runs 32-bit code. The probe answers within
+# KELVADI_IA32_PROBE_SECONDS (default 30) or could not ask. Checks may run at
+# once: each builds the probe under a name of its own and renames it into
+# place, so that none runs a half-written probe.
 set -uo pipefail
 scripts=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath -m "${KELVADI_BUILD_DIR:-$scripts/../build}")
@@ -29,12 +32,20 @@ if [ ! -x "$probe" ] || [ "$scripts/ia32-probe.c" -nt "$probe" ] || [ "$0" -nt "
   mkdir -p "$build" || could_not_ask "the build tree $build could not be made"
   # No control-flow protection: with shadow stacks on, the far jump into the
   # 32-bit code segment would fault on a machine that runs 32-bit code.
-  if ! cc -O2 -fcf-protection=none -o "$probe" "$scripts/ia32-probe.c" 2>"$build/ia32-probe.log"; then
-    rm -f "$probe"
+  building=$(mktemp "$probe.XXXXXX") || could_not_ask "no file could be made in $build for its probe"
+  trap 'rm -f "$building" "$building.log"' EXIT
+  trap 'exit 129' HUP
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  if ! cc -O2 -fcf-protection=none -o "$building" "$scripts/ia32-probe.c" 2>"$building.log"; then
+    mv -f "$building.log" "$build/ia32-probe.log"
     could_not_ask "its probe could not be built (see $build/ia32-probe.log)"
   fi
+  mv -f "$building.log" "$build/ia32-probe.log"
+  mv -f "$building" "$probe" || could_not_ask "its probe could not be put in place as $probe"
 fi
-answer=$("$probe" 2>&1)
+limit=${KELVADI_IA32_PROBE_SECONDS:-30}
+answer=$(timeout -k 5 "$limit" "$probe" 2>&1)
 status=$?
 case "$status:$answer" in
   0:yes:*) say "runs here: ${answer#yes: }"; exit 0 ;;
@@ -42,6 +53,7 @@ case "$status:$answer" in
   2:unknown:*) could_not_ask "${answer#unknown: }" ;;
 esac
 case "$status" in
+  124) could_not_ask "its probe $probe did not answer within $limit s" ;;
   126 | 127) could_not_ask "its probe $probe could not be run (${answer:-no output})" ;;
   129 | 1[3-9][0-9]) could_not_ask "its probe $probe ended by SIG$(kill -l $((status - 128))) (${answer:-no output})" ;;
 esac

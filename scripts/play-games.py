@@ -24,6 +24,9 @@ see-through by a colour key, as GPU, chat and screen-recorder overlays are) lies
 screen from before Kelvadi starts to the end, and the input is logged and counted as with
 --intruders.
 
+SIGTERM, SIGINT and SIGHUP (sent to the run's process group by timeout or a cancelled job) stop
+what the run started, as its end does, and end it with 128 + the signal's number.
+
 Exit 0 when every game finished without a rejected play or a lost tile, with the panel right
 and no input outside the game; 1 with a message otherwise (a crash, a hang, a rejected play, a
 lost tile, a wrong panel, input outside the game, an input log blind to the game's input, a tool
@@ -31,6 +34,7 @@ that does not answer). Plain runs stop at the first rejected play, lost tile or 
 with intruders report them and go on, to give every figure.
 """
 import argparse
+import contextlib
 import os
 import re
 import signal
@@ -63,6 +67,55 @@ class Failure(Exception):
     pass
 
 
+class Stopped(BaseException):
+    """A signal ends the run; a BaseException, so that no handler of failures takes it."""
+
+    def __init__(self, number):
+        super().__init__(number)
+        self.number = number
+
+
+class Signals:
+    """SIGTERM, SIGINT and SIGHUP raise Stopped, once: a second signal does not break off the
+    stop path that the first began. While held, a signal waits until the programs just started
+    are known to stop(), since one started and not yet known would outlive the run."""
+
+    NUMBERS = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
+
+    def __init__(self):
+        self.received = None
+        self.raised = False
+        self.holding = 0
+
+    def install(self):
+        for number in self.NUMBERS:
+            signal.signal(number, self.handle)
+
+    def handle(self, number, frame):
+        if self.received is None:
+            self.received = number
+            if not self.holding:
+                self.raise_once()
+
+    def raise_once(self):
+        if self.received is not None and not self.raised:
+            self.raised = True
+            raise Stopped(self.received)
+
+    @contextlib.contextmanager
+    def held(self):
+        self.holding += 1
+        try:
+            yield
+        finally:
+            self.holding -= 1
+        if not self.holding:
+            self.raise_once()
+
+
+SIGNALS = Signals()
+
+
 def windows_path(path):
     """A Unix path as Wine's Z: drive sees it."""
     return "Z:" + os.path.abspath(path).replace("/", "\\")
@@ -71,19 +124,32 @@ def windows_path(path):
 def run_tool(name, command, seconds, cwd=None):
     """Runs a tool to its end; (exit status, standard output, standard error). When it has not
     ended within the seconds, kills it with everything it started (its own process group) and
-    fails with a message naming it."""
-    process = subprocess.Popen(command, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, text=True, start_new_session=True)
+    fails with a message naming it; a signal that ends the run kills it too."""
+    process = None
     try:
+        with SIGNALS.held():
+            process = subprocess.Popen(command, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE, text=True, start_new_session=True)
         out, err = process.communicate(timeout=seconds)
     except subprocess.TimeoutExpired:
-        os.killpg(process.pid, signal.SIGKILL)
-        try:
-            process.communicate(timeout=10)
-        except subprocess.TimeoutExpired:  # a process that left the group holds its output
-            pass
+        kill_tool(process)
         raise Failure("%s did not answer within %d s (killed)" % (name, seconds))
+    except BaseException:
+        if process is not None:
+            kill_tool(process)
+        raise
     return process.returncode, out, err
+
+
+def kill_tool(process):
+    """Kills a tool with its process group, which is signalled only while the tool has not been
+    waited for: until then no other process can take its number."""
+    if process.returncode is None:
+        os.killpg(process.pid, signal.SIGKILL)
+    try:
+        process.communicate(timeout=10)
+    except subprocess.TimeoutExpired:  # a process that left the group holds its output
+        pass
 
 
 def x(*args, check=True):
@@ -217,10 +283,12 @@ class Session:
     # --- starting -------------------------------------------------------------------------
     def start(self, name, command, cwd):
         log = open(os.path.join(self.out, name + ".stderr"), "w")
-        # A process group of its own, so that stop() ends what it started too.
-        process = subprocess.Popen([*self.wine, *command], cwd=cwd, stdin=subprocess.DEVNULL,
-                                   stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
-        self.processes.append(process)
+        # A process group of its own, so that stop() ends what it started too; known to stop()
+        # before a signal can end the run.
+        with SIGNALS.held():
+            process = subprocess.Popen([*self.wine, *command], cwd=cwd, stdin=subprocess.DEVNULL,
+                                       stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+            self.processes.append(process)
         return process
 
     def start_game(self):
@@ -547,6 +615,15 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     session = Session(args)
+    SIGNALS.install()
+    try:
+        return play(session)
+    except Stopped as e:
+        print("play: stopped by %s" % signal.Signals(e.number).name, flush=True)
+        return 128 + e.number
+
+
+def play(session):
     try:
         session.play()
     except Failure as e:
@@ -557,7 +634,8 @@ def main():
             pass
         return 1
     finally:
-        session.stop()
+        with SIGNALS.held():  # a signal during the stop ends the run after it
+            session.stop()
     return 0
 
 

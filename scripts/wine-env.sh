@@ -17,16 +17,30 @@ else
 fi
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="winealsa.drv,winepulse.drv,mscoree,mshtml=d"
+# Stops the prefix's wineserver with every program and service it serves (the
+# services that making the prefix started too), within a time limit.
+kelvadi_wine_stop() {
+  timeout -k 10 60 "${kelvadi_wineserver[@]}" -k >/dev/null 2>&1
+  timeout -k 10 60 "${kelvadi_wineserver[@]}" -w >/dev/null 2>&1
+}
+# One step of making the prefix, within a time limit, in the background: a
+# trap of the calling shell (scripts/wine-session.sh stops the server on exit)
+# runs at once on a signal, not when the step ends.
+kelvadi_wine_step() {  # seconds, command...
+  timeout -k 10 "$@" >/dev/null 2>&1 &
+  wait $!
+}
 if [ ! -f "$WINEPREFIX/.kelvadi-ready" ]; then
   echo "== creating Wine prefix $WINEPREFIX"
-  # Each step within a time limit: a hung step fails here instead of hanging the run.
-  if WINEARCH=win64 timeout -k 10 600 "${kelvadi_wine[@]}" wineboot -i >/dev/null 2>&1 &&
-    timeout -k 10 300 "${kelvadi_wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
-      >/dev/null 2>&1 &&
-    timeout -k 10 300 "${kelvadi_wineserver[@]}" -w; then
+  # A hung step fails here instead of hanging the run, and what was started
+  # is stopped.
+  if WINEARCH=win64 kelvadi_wine_step 600 "${kelvadi_wine[@]}" wineboot -i &&
+    kelvadi_wine_step 300 "${kelvadi_wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f &&
+    kelvadi_wine_step 300 "${kelvadi_wineserver[@]}" -w; then
     touch "$WINEPREFIX/.kelvadi-ready"
   else
     echo "wine-env: making the Wine prefix $WINEPREFIX failed or did not end within its time limit (wineboot 600 s, reg and wineserver -w 300 s each)" >&2
+    kelvadi_wine_stop
     false
   fi
 fi

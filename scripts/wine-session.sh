@@ -15,9 +15,8 @@ wine_session_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 wine_session_server=0
 
 wine_session_stop() {
-  if [ "$wine_session_server" = 1 ]; then
-    "${kelvadi_wineserver[@]}" -k >/dev/null 2>&1
-    "${kelvadi_wineserver[@]}" -w
+  if [ "$wine_session_server" = 1 ] && declare -F kelvadi_wine_stop >/dev/null; then
+    kelvadi_wine_stop
   fi
 }
 
@@ -67,7 +66,9 @@ wine_session_start() {  # tree
   local tree=$1
   export KELVADI_BUILD_DIR=${KELVADI_BUILD_DIR:-$(dirname "$tree")}
   trap wine_session_stop EXIT
-  trap 'exit 130' INT TERM HUP
+  trap 'exit 129' HUP
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
   if wine_session_is_32bit "$tree"; then
     if [ "${KELVADI_WOW64_SESSION:-0}" != 1 ]; then
       echo "wine-session: the 32-bit tree $tree runs only inside scripts/wow64-session.sh" >&2
@@ -77,8 +78,11 @@ wine_session_start() {  # tree
   else
     export KELVADI_WOW64=0
   fi
+  # From the first Wine command on, a server may run (making the prefix starts
+  # one): the exit stops it on every path.
+  wine_session_server=1
   source "$wine_session_scripts/wine-env.sh" || return 1
-  "${kelvadi_wineserver[@]}" -p && wine_session_server=1
+  "${kelvadi_wineserver[@]}" -p
   timeout -k 10 300 "${kelvadi_wine[@]}" cmd /c exit >/dev/null 2>&1
   case $? in 124 | 137)
     echo "wine-session: Wine's warm-up (wine cmd /c exit) did not end within 300 s" >&2

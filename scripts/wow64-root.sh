@@ -62,12 +62,19 @@ wow64_check_paths() {
 
 # Takes the folder's lock on the given open file descriptor (one run at a time
 # makes and mounts it). A held lock is reported with its holder, then waited
-# for at most KELVADI_WOW64_LOCK_WAIT seconds.
+# for at most KELVADI_WOW64_LOCK_WAIT seconds, in the background, so that a
+# trap of the caller runs at once and can end the wait (wow64_lock_waiter).
+wow64_lock_waiter=
 wow64_lock() {  # fd
-  local lock=$wow64_build/wow64-root.lock wait=${KELVADI_WOW64_LOCK_WAIT:-3600}
+  local lock=$wow64_build/wow64-root.lock wait=${KELVADI_WOW64_LOCK_WAIT:-3600} status
   if ! flock -n "$1"; then
     echo "wow64: waiting up to $wait s for $lock, held by $(wow64_lock_holder)" >&2
-    if ! flock -w "$wait" "$1"; then
+    flock -w "$wait" "$1" &
+    wow64_lock_waiter=$!
+    wait "$wow64_lock_waiter"
+    status=$?
+    wow64_lock_waiter=
+    if [ "$status" != 0 ]; then
       echo "wow64: gave up after $wait s: $lock is held by $(wow64_lock_holder)" >&2
       return 1
     fi

@@ -3,9 +3,12 @@
 # propagate (shared, as systemd makes /): the session's mounts are seen
 # nowhere outside it and all are gone after a normal end, an error and a
 # SIGHUP, SIGINT, SIGTERM or SIGKILL sent to the process that the lock names
-# or to the script that started the session; the processes started in it end
-# with it; nothing of the host is reachable in the folder afterwards; a second
-# session names the holder of the lock; build trees that would hide a bind are
+# (the script that started the session) or to the session's first process in
+# its namespace, and the session ends with 128 + the signal's number; the
+# command runs with SIGINT and SIGQUIT not ignored; the processes started in
+# it end with it; nothing of the host is reachable in the folder afterwards; a
+# second session names the holder of the lock, and a signal ends its wait
+# with 128 + its number; build trees that would hide a bind are
 # refused, also when the checkout is reached through a symbolic link; the
 # folder is not deleted while anything is mounted in it.
 #   wow64-mounts-check.sh SCRIPTS_DIR WORK_DIR
@@ -54,13 +57,15 @@ check_left() {  # case name
 }
 
 # The command run in a session: counts the folder's mounts as the session
-# sees them, starts a detached process (as the wineserver is), says it is
-# ready and waits for the word to end.
+# sees them, notes the signals that a program it starts ignores, starts a
+# detached process (as the wineserver is), says it is ready and waits for the
+# word to end.
 session_body() {  # status to end with
   cat <<EOF
 source "$scripts/wow64-root.sh"
 wow64_mounts | wc -l >"$work/inside"
 [ -c "$folder/dev/null" ] && [ -f "$folder$scripts/wow64-session.sh" ] && echo yes >"$work/reachable"
+sed -n 's/^SigIgn:[[:space:]]*//p' /proc/self/status >"$work/ignored"
 setsid bash -c 'exec -a $tag sleep 300' </dev/null >/dev/null 2>&1 &
 touch "$work/ready"
 for _ in \$(seq 600); do [ -e "$work/go" ] && break; sleep 0.1; done
@@ -69,7 +74,7 @@ EOF
 }
 
 start_session() {  # status to end with; sets session
-  rm -f "$work/ready" "$work/go" "$work/inside" "$work/reachable"
+  rm -f "$work/ready" "$work/go" "$work/inside" "$work/reachable" "$work/ignored"
   # With the signals' usual dispositions, as a script started in the
   # foreground has them (a background job ignores SIGINT).
   env --default-signal=INT,QUIT "$scripts/wow64-session.sh" bash -c "$(session_body "$1")" &
@@ -85,6 +90,17 @@ check_running() {  # case name
   [ "$(cat "$work/reachable" 2>/dev/null)" = yes ] || fail "$1: /dev and the checkout were not reachable inside"
   [ "$(mount_count)" = "$before" ] || fail "$1: the session's mounts reached the host ($before -> $(mount_count))"
   pgrep -f "^$tag" >/dev/null || fail "$1: the session's detached process is not seen running"
+  local ignored
+  ignored=$(cat "$work/ignored" 2>/dev/null)
+  { [ -n "$ignored" ] && (((0x$ignored & 0x6) == 0)); } ||
+    fail "$1: the command runs with SIGINT or SIGQUIT ignored (SigIgn ${ignored:-unknown})"
+}
+
+# Whether a process has ended (a zombie not yet waited for has).
+ended() {  # pid
+  local state
+  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)
+  [ -z "$state" ] || [ "$state" = Z ]
 }
 
 for case in "normal end:0" "error:3"; do
@@ -94,6 +110,30 @@ for case in "normal end:0" "error:3"; do
     if [ "$name" = "normal end" ]; then
       second=$("$scripts/wow64-session.sh" true 2>&1) && fail "a second session ran beside the first"
       grep -q "held by process" <<<"$second" || fail "a second session did not name the lock's holder: $second"
+      # A signal while a second session waits for the lock ends it at once,
+      # with its wait.
+      for signal in HUP:129 INT:130 TERM:143; do
+        waiting="a second session waiting for the lock, sent SIG${signal%:*}"
+        KELVADI_WOW64_LOCK_WAIT=600 env --default-signal=INT,QUIT "$scripts/wow64-session.sh" true \
+          2>"$work/second" &
+        second=$!
+        waiter=
+        for _ in $(seq 300); do waiter=$(pgrep -P "$second" -x flock) && break; sleep 0.1; done
+        if [ -z "$waiter" ] || ! grep -q "waiting up to" "$work/second"; then
+          fail "$waiting: it was not seen waiting: $(cat "$work/second")"
+          kill -KILL "$second"
+          wait "$second"
+          continue
+        fi
+        kill -s "${signal%:*}" "$second"
+        for _ in $(seq 100); do ended "$second" && break; sleep 0.1; done
+        ended "$second" || { fail "$waiting: it still runs 10 s later"; kill -KILL "$second"; }
+        wait "$second"
+        got=$?
+        [ "$got" = "${signal#*:}" ] || fail "$waiting: it ended with $got, not ${signal#*:}"
+        for _ in $(seq 100); do ended "$waiter" && break; sleep 0.1; done
+        ended "$waiter" || { fail "$waiting: its wait for the lock outlived it"; kill "$waiter"; }
+      done
     fi
     touch "$work/go"
   fi
@@ -103,24 +143,23 @@ for case in "normal end:0" "error:3"; do
   check_left "$name"
 done
 
-# Whether a process has ended (a zombie not yet waited for has).
-ended() {  # pid
-  local state
-  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)
-  [ -z "$state" ] || [ "$state" = Z ]
-}
-
-# A signal to the process that the lock names, or to the script that started
-# the session, ends the session at once, with all in it.
+# A signal to either process of the session that a user can reach ends the
+# session at once, with all in it: the process that the lock names (the
+# script that started the session) and the session's first process in its
+# namespace (PID 1 there, started by unshare).
 for signal in HUP:129 INT:130 TERM:143 KILL:137; do
-  for target in "the process that the lock names" "the script that started the session"; do
+  for target in "the process that the lock names" "the session's first process in its namespace"; do
     name="SIG${signal%:*} to $target" want=${signal#*:}
     start_session 0 || { touch "$work/go"; wait "$session"; continue; }
     check_running "$name"
-    pid=$session
     if [ "$target" = "the process that the lock names" ]; then
       pid=$(sed -n 's/^process \([0-9]*\) .*/\1/p' "$build/wow64-root.lock")
       { [ -n "$pid" ] && [ -e "/proc/$pid" ]; } || fail "$name: the lock names no running process: $(cat "$build/wow64-root.lock")"
+      [ "$pid" = "$session" ] || fail "$name: the lock names $pid, not the script that started the session ($session)"
+    else
+      pid=$(pgrep -P "$(pgrep -P "$session" -x unshare)")
+      grep -q '^NSpid:.*[[:space:]]1$' "/proc/$pid/status" 2>/dev/null ||
+        fail "$name: $pid is not PID 1 in the session's namespace: $(grep NSpid "/proc/$pid/status" 2>&1)"
     fi
     sent=${EPOCHREALTIME/./}
     kill -s "${signal%:*}" "$pid"
