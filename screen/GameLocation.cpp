@@ -37,20 +37,21 @@ void SendZoomKeys() {
 // that is neither titled for the game nor held the game before (another
 // program built on a browser engine). Keys go to the foreground window: it
 // is looked at again once the window's facts are read, just before the
-// keys, so that a window that came to the front meanwhile gets none.
-void ResetZoom(HWND window) {
+// keys, so that a window that came to the front meanwhile gets none; the
+// reset is then tried again at the next call.
+ZoomResetAction ResetZoom(HWND window) {
   char title[256] = {};
   GetWindowTextA(window, title, sizeof title);
-  if (!MayGetZoomKeys(title, window == ScreenState.GameFoundWindow)) return;
   char className[100] = {};
   GetClassNameA(window, className, sizeof className);
   const ZoomWindowKind kind = ClassifyZoomWindow(className);
-  if (kind == ZoomWindowKind::Other) return;
-  if (kind == ZoomWindowKind::ApplicationFrame &&
-      !FindTitledChildWindow(window, "Microsoft Edge", false))
-    return;
-  if (GetForegroundWindow() != window) return;
-  SendZoomKeys();
+  const bool holdsEdge = kind == ZoomWindowKind::ApplicationFrame &&
+                         FindTitledChildWindow(window, "Microsoft Edge", false);
+  const ZoomResetAction action =
+      DecideZoomReset(MayGetZoomKeys(title, window == ScreenState.GameFoundWindow), kind, holdsEdge,
+                      GetForegroundWindow() == window);
+  if (action == ZoomResetAction::SendKeys) SendZoomKeys();
+  return action;
 }
 
 }  // namespace
@@ -135,10 +136,8 @@ bool GameScreen::FindGame() {
     s.WindowChangeTick = now;
   }
   if (ZoomResetDue(s.ZoomResetPending, GetForegroundWindow() == window_, now,
-                   s.WindowChangeTick)) {
-    s.ZoomResetPending = false;
-    ResetZoom(window_);
-  }
+                   s.WindowChangeTick))
+    s.ZoomResetPending = ResetZoom(window_) == ZoomResetAction::TryAgain;
   s.PreviousGameWindow = window_;
 
   s.SearchRegion = NextSearchRegion(s.SearchRegion, s.GameFound);
@@ -151,10 +150,12 @@ bool GameScreen::FindGame() {
   const ScreenRegion screen{screenLeft, screenTop,
                             screenLeft + GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1,
                             screenTop + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1};
-  // The windows above the game as the capture is taken: looked at before
-  // it and after it, since one may come or go meanwhile.
+  // The windows above the game as the capture is taken: looked at right
+  // before it and right after it (before the searches, which take their
+  // time), since one may come or go meanwhile.
   const std::vector<StackedWindow> beforeCapture = WindowsAbove(window_);
   CaptureWindow(window_, s.CachedWindowBitmap);
+  const std::vector<StackedWindow> afterCapture = WindowsAbove(window_);
   cycle_.Decode(s.CachedWindowBitmap,
                 {screen.left - rect.left, screen.top - rect.top, screen.right - rect.left,
                  screen.bottom - rect.top});
@@ -163,7 +164,7 @@ bool GameScreen::FindGame() {
                                         static_cast<int>(rect.top + anchor.y)});
     const CoverSubject subject = CoverSubjectOf(window_);
     return StrongerCover(CoverOf(beforeCapture, subject, area),
-                         CoverOf(WindowsAbove(window_), subject, area));
+                         CoverOf(afterCapture, subject, area));
   };
 
   s.GameInLeftThird = false;

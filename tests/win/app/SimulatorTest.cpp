@@ -176,7 +176,7 @@ TEST_F(SimulatorTest, AGameOverUnderAnotherProgramsWindowIsCountedOnceItShows) {
           return d.Text(2) == games && d.Text(3) == wins && d.Text(4) == tokenCount;
         };
         WaitPumping(4 * kWatchMs);
-        EXPECT_EQ(d.Text(0), "Game covered by another window");
+        EXPECT_EQ(d.Text(0), "Game covered");
         EXPECT_TRUE(counted("Games: 0", "Wins: 0", "Tokens: 0"))
             << "counted under the window: " << d.Text(2) << " " << d.Text(3) << " " << d.Text(4);
         EXPECT_EQ(sim_->GetTruth().scoreNumber, 35) << "the game over showed all the while";
@@ -187,7 +187,7 @@ TEST_F(SimulatorTest, AGameOverUnderAnotherProgramsWindowIsCountedOnceItShows) {
         WaitPumping(4 * kWatchMs);
         EXPECT_TRUE(counted("Games: 1", "Wins: 1", "Tokens: 35")) << "counted once";
       },
-      "Game covered by another window");
+      "Game covered");
 }
 
 TEST_F(SimulatorTest, AutoPlayArmsThePlayTimersAndSwitchingOffArmsTheWatchAgain) {
