@@ -10,12 +10,13 @@
 #include "app/AppState.h"
 #include "screen/InputRefusal.h"
 
-// Longer than one play period at the slowest speed (2500 ms), so that one
-// step kept back alone (the user's hand on the mouse for a moment, a
-// button's hover look holding the mouse) names nothing; short enough that
-// the reason shows by the second or third step kept back, well before the
-// game is brought back to the front after 5 s out of it.
-inline constexpr uint32_t kRefusalStatusMs = 3000;
+// A step kept back alone (the user's hand on the mouse for a moment, a
+// button's hover look holding the mouse) names nothing: the time counts
+// from it. Named from a later step, 2 s or more after it: at every play
+// speed (a step every 700 to 2500 ms and a little more) that step comes
+// before the game out of the front is brought back after 5 s, which
+// itself ends a refusal whose reason was another window in front.
+inline constexpr uint32_t kRefusalStatusMs = 2000;
 
 // A play step's outcome: why the guard kept its move back, None when it did
 // not (the move was played, there was nothing to play, or it stopped for

@@ -27,7 +27,7 @@ class PlayRefusal : public testing::Test {
 };
 
 // Each reason with a text of its own shows that text from the first step
-// 3000 ms or more after the first step kept back; "Playing..." is never
+// 2000 ms or more after the first step kept back; "Playing..." is never
 // shown once a step was kept back, and shows again once a move was played.
 TEST_F(PlayRefusal, AReasonThatLastsIsNamedAndPlayingShowsOnlyWhileMovesArePlayed) {
   const struct {
@@ -44,16 +44,16 @@ TEST_F(PlayRefusal, AReasonThatLastsIsNamedAndPlayingShowsOnlyWhileMovesArePlaye
     EXPECT_EQ(Step(10'000, InputRefusal::None), (Shown{kPlaying, kPlaying}));
     EXPECT_EQ(Step(11'000, r.refusal), (Shown{kPlaying, kWaiting})) << "the first step kept back";
     EXPECT_EQ(Step(12'000, r.refusal), (Shown{kWaiting, kWaiting}));
-    EXPECT_EQ(Step(13'999, r.refusal), (Shown{kWaiting, kWaiting}));
-    EXPECT_EQ(Step(14'000, r.refusal), (Shown{r.text, r.text})) << "3000 ms after the first";
+    EXPECT_EQ(Step(12'999, r.refusal), (Shown{kWaiting, kWaiting}));
+    EXPECT_EQ(Step(13'000, r.refusal), (Shown{r.text, r.text})) << "2000 ms after the first";
     EXPECT_EQ(Step(30'000, r.refusal), (Shown{r.text, r.text}));
     // The reason went: the move is played, and the step says so.
     EXPECT_EQ(Step(31'000, InputRefusal::None), (Shown{r.text, kPlaying}));
     EXPECT_EQ(Step(32'000, InputRefusal::None), (Shown{kPlaying, kPlaying}));
     // A new refusal counts from its own first step.
     EXPECT_EQ(Step(33'000, r.refusal), (Shown{kPlaying, kWaiting}));
-    EXPECT_EQ(Step(35'999, r.refusal), (Shown{kWaiting, kWaiting}));
-    EXPECT_EQ(Step(36'000, r.refusal), (Shown{r.text, r.text}));
+    EXPECT_EQ(Step(34'999, r.refusal), (Shown{kWaiting, kWaiting}));
+    EXPECT_EQ(Step(35'000, r.refusal), (Shown{r.text, r.text}));
   }
 }
 
@@ -75,8 +75,8 @@ TEST_F(PlayRefusal, ACoverOrALostWindowIsNoRefusalOfItsOwn) {
 TEST_F(PlayRefusal, TheLastReasonIsNamedAndTheTimeCountsFromTheFirst) {
   Step(1'000, InputRefusal::PointerAway);
   Step(2'000, InputRefusal::MouseCaptured);
-  EXPECT_EQ(Step(3'500, InputRefusal::OtherWindow), (Shown{kWaiting, kWaiting}));
-  EXPECT_EQ(Step(4'000, InputRefusal::MouseCaptured), (Shown{kWindowInTheWay, kMouseHeldElsewhere}));
+  EXPECT_EQ(Step(2'500, InputRefusal::OtherWindow), (Shown{kWaiting, kWaiting}));
+  EXPECT_EQ(Step(3'000, InputRefusal::MouseCaptured), (Shown{kWindowInTheWay, kMouseHeldElsewhere}));
 }
 
 // The step's other texts stay until the reason is named; the tick count may
@@ -85,8 +85,8 @@ TEST_F(PlayRefusal, OtherTextsStayAndTheTickCountMayWrap) {
   const uint32_t start = 0xFFFF'FFFFu - 999;  // 1000 ms before the wrap
   EXPECT_EQ(Step(start, InputRefusal::OtherWindow, kUseDefaultStyle),
             (Shown{kUseDefaultStyle, kUseDefaultStyle}));
-  EXPECT_EQ(Step(1'999, InputRefusal::OtherWindow, kWaiting), (Shown{kWaiting, kWaiting})) << "2999 ms later";
-  EXPECT_EQ(Step(2'000, InputRefusal::OtherWindow, kWaiting), (Shown{kWindowInTheWay, kWindowInTheWay}));
+  EXPECT_EQ(Step(999, InputRefusal::OtherWindow, kWaiting), (Shown{kWaiting, kWaiting})) << "1999 ms later";
+  EXPECT_EQ(Step(1'000, InputRefusal::OtherWindow, kWaiting), (Shown{kWindowInTheWay, kWindowInTheWay}));
 }
 
 }  // namespace

@@ -163,6 +163,7 @@ TEST_F(InputGuard, APlayAt38UnderAnotherWindowReachesOnlyTheGame) {
     EXPECT_EQ(game_.CurrentCover().window, reinterpret_cast<std::uintptr_t>(coverWindow));
     ASSERT_TRUE(game_.PlayMoves({POS_SIDE_TILE_UPPER, 0}));
     EXPECT_FALSE(game_.MovesPlayed());
+    EXPECT_EQ(game_.MovesRefusal(), InputRefusal::Covered);
     EXPECT_EQ(coverButtons(), 0);
     EXPECT_TRUE(EventsOf(Log(), "click").empty());
 
@@ -227,6 +228,7 @@ TEST_F(InputGuard, AWindowArrivingDuringTheListGetsNoInput) {
   ASSERT_NE(SetTimer(nullptr, 0, 200, Arrive), 0u);
   ASSERT_TRUE(game_.PlayMoves({POS_SIDE_TILE_UPPER, 0}));
   EXPECT_FALSE(game_.MovesPlayed());
+  EXPECT_EQ(game_.MovesRefusal(), InputRefusal::Covered) << "the drag's press";
   ASSERT_TRUE(other);
   EXPECT_TRUE(other->Received().empty());
   const std::vector<SimEvent> log = Log();
@@ -264,11 +266,13 @@ TEST_F(InputGuard, TheFirstMoveAfterTheGameCameBackIsPlayedOnTheGame) {
   EXPECT_FALSE(game_.IsCovered());
   ASSERT_TRUE(game_.PlayMoves({POS_END_RIGHT, 2}));
   EXPECT_FALSE(game_.MovesPlayed());
+  EXPECT_EQ(game_.MovesRefusal(), InputRefusal::MouseCaptured);
   EXPECT_TRUE(EventsOf(Log(), "select").empty());
   game_.Activate();
   ASSERT_TRUE(PumpUntil([&] { return game_.IsForeground(); }, 2000));
   ASSERT_TRUE(game_.PlayMoves({POS_END_RIGHT, 2}));
   EXPECT_TRUE(game_.MovesPlayed());
+  EXPECT_EQ(game_.MovesRefusal(), InputRefusal::None);
   const std::vector<SimEvent> log = LogWith("play");
   const std::vector<SimEvent> plays = EventsOf(log, "play");
   ASSERT_EQ(plays.size(), 1u);
