@@ -6,6 +6,7 @@
 
 #include "engine/TileCodes.h"
 #include "screen/CoverRule.h"
+#include "screen/InputRefusal.h"
 #include "screen/ScreenString.h"
 
 // A cursor position in screen pixels.
@@ -35,6 +36,12 @@ struct AppState {
   // The window of the cover the game was last raised for (RaiseForCover);
   // 0 once a reading was not covered.
   uintptr_t CoverRaisedFor = 0;
+
+  // A play kept back by the input guard (PlayRefusal.h): since when every
+  // play step's move has been, and why the last one was; None while plays
+  // are not kept back.
+  InputRefusal Refusal = InputRefusal::None;
+  uint32_t RefusedSinceTick = 0;
 
   // The watch step's last reading that was not covered, and the cover of
   // its last capture: its status text comes from them even in a tick in

@@ -7,6 +7,7 @@
 #include "app/AppState.h"
 #include "app/BaseTemplateDlg.h"
 #include "app/HoldToStop.h"
+#include "app/PlayRefusal.h"
 #include "app/PlayTimers.h"
 #include "app/ReadingFlow.h"
 #include "app/ScreenChars.h"
@@ -149,6 +150,8 @@ void CBaseTemplateDlg::OnAutoPlay() {
   if (!flags.AutoPlay && !m_screen.FindGame()) return;
   flags.AutoPlay = !flags.AutoPlay;
   const bool on = flags.AutoPlay;
+  // A run's refused plays are its own.
+  NoteRefusal(g_AppState, InputRefusal::None, ::GetTickCount());
   if (on) {
     if (!flags.SingleMove) {
       const POINT p = CursorPos();
@@ -254,14 +257,23 @@ void CBaseTemplateDlg::PlayStep() {
   // plays again once the game shows.
   if (RaiseForCover(m_screen.CaptureCover(), st.CoverRaisedFor)) m_screen.Raise();
   if (ShowCoverStatus()) {
+    // The cover's own text says why nothing is played; a refusal after it
+    // is a new one.
+    NoteRefusal(st, InputRefusal::None, now);
     Idle = true;
     return;
   }
-  SetText(0, PlayStatusText(s, m_screen.CountHandTiles()), TRUE);
+  const std::string stepText = PlayStatusText(s, m_screen.CountHandTiles());
+  SetText(0, PlayStepStatus(st, stepText, now), TRUE);
   Ready = false;
   const std::optional<ReadingChoice> choice = TakeReading(s);
   Ready = !choice || PlayChosenMove(*choice);
   Idle = true;
+  // A move the guard kept back is tried again at the next step; the status
+  // says so once that has lasted.
+  const uint32_t played = ::GetTickCount();
+  NoteRefusal(st, choice ? m_screen.MovesRefusal() : InputRefusal::None, played);
+  SetText(0, PlayStepStatus(st, stepText, played), TRUE);
   if (!Settings.AlwaysPlayAgain && ScreenChar(s, POS_PLAY_AGAIN) == 'X') OnAutoPlay();
 }
 

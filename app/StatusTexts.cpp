@@ -21,7 +21,19 @@ std::optional<std::string> MonitorStatusText(const ScreenString& s, int handTile
 
 std::optional<std::string> CoveredStatusText(CoverKind cover) {
   if (cover == CoverKind::None) return std::nullopt;
-  return cover == CoverKind::Own ? kMoveKelvadiOff : kGameCovered;
+  return cover == CoverKind::Own ? kKelvadiOverGame : kGameCovered;
+}
+
+std::optional<std::string> RefusalStatusText(InputRefusal refusal) {
+  switch (refusal) {
+    case InputRefusal::OtherWindow: return kWindowInTheWay;
+    case InputRefusal::MouseCaptured: return kMouseHeldElsewhere;
+    case InputRefusal::PointerAway: return kPointerNotOnTarget;
+    case InputRefusal::None:
+    case InputRefusal::NoWindow:
+    case InputRefusal::Covered: break;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> NoGameStatusText(bool hasWindow, bool isFound, bool zoomResetPending) {

@@ -18,20 +18,25 @@ class SystemDrag : public DragActions {
     return {static_cast<int>(p.x), static_cast<int>(p.y)};
   }
   // The physical button: the user's button swap is not consulted.
-  bool PressButtons(std::uint32_t flags) override { return PressButtonsOn(window_, flags); }
+  bool PressButtons(std::uint32_t flags) override { return PressButtonsOn(window_, flags, &refused_); }
   void ReleaseButtons(std::uint32_t flags) override { ReleaseMouseButtons(flags); }
   bool PointerOnGame() override {
     POINT p{};
-    return GetCursorPos(&p) && ClearForInput(window_, {p});
+    refused_ = GetCursorPos(&p) ? InputRefusalAt(window_, {p}) : InputRefusal::PointerAway;
+    return refused_ == InputRefusal::None;
   }
   void Sleep(unsigned milliseconds) override { ::Sleep(milliseconds); }
   void WaitPumping(unsigned milliseconds) override { ::WaitPumping(milliseconds); }
   DropCheck LocateSmall() override { return LocateDropMark(window_, check_); }
   DropCheck LocateLarge() override { return LocateDropMarkLarge(window_, check_); }
 
+  // Why the press, or the drop, was refused last.
+  InputRefusal Refused() const { return refused_; }
+
  private:
   HWND window_;
   ScreenRegion check_;
+  InputRefusal refused_ = InputRefusal::None;
 };
 
 DragPoint OnScreen(HWND window, POINT p) {
@@ -41,8 +46,11 @@ DragPoint OnScreen(HWND window, POINT p) {
 
 }  // namespace
 
-bool DragTile(HWND window, DragInfo drag) {
-  if (!IsWindow(window)) return false;
+bool DragTile(HWND window, DragInfo drag, InputRefusal* refused) {
+  if (!IsWindow(window)) {
+    if (refused) *refused = InputRefusal::NoWindow;
+    return false;
+  }
   DragPlan plan;
   plan.from = OnScreen(window, drag.from);
   plan.to = OnScreen(window, drag.to);
@@ -51,5 +59,7 @@ bool DragTile(HWND window, DragInfo drag) {
   plan.checkOrigin = OnScreen(window, {drag.check.left, drag.check.top});
   plan.restoreDelay = drag.restoreDelay;
   SystemDrag actions(window, drag.check);
-  return PerformDrag(actions, plan);
+  const bool dropped = PerformDrag(actions, plan);
+  if (!dropped && refused) *refused = actions.Refused();
+  return dropped;
 }

@@ -38,20 +38,21 @@ void SendZoomKeys() {
 // that is neither titled for the game nor held the game before (another
 // program built on a browser engine). Keys go to the foreground window: it
 // is looked at again once the window's facts are read, just before the
-// keys, so that a window that came to the front meanwhile gets none.
-void ResetZoom(HWND window) {
+// keys, so that a window that came to the front meanwhile gets none; the
+// reset is then tried again at the next call.
+ZoomResetAction ResetZoom(HWND window) {
   char title[256] = {};
   GetWindowTextA(window, title, sizeof title);
-  if (!MayGetZoomKeys(title, window == ScreenState.GameFoundWindow)) return;
   char className[100] = {};
   GetClassNameA(window, className, sizeof className);
   const ZoomWindowKind kind = ClassifyZoomWindow(className);
-  if (kind == ZoomWindowKind::Other) return;
-  if (kind == ZoomWindowKind::ApplicationFrame &&
-      !FindTitledChildWindow(window, "Microsoft Edge", false))
-    return;
-  if (GetForegroundWindow() != window) return;
-  SendZoomKeys();
+  const bool holdsEdge = kind == ZoomWindowKind::ApplicationFrame &&
+                         FindTitledChildWindow(window, "Microsoft Edge", false);
+  const ZoomResetAction action =
+      DecideZoomReset(MayGetZoomKeys(title, window == ScreenState.GameFoundWindow), kind, holdsEdge,
+                      GetForegroundWindow() == window);
+  if (action == ZoomResetAction::SendKeys) SendZoomKeys();
+  return action;
 }
 
 }  // namespace
@@ -136,10 +137,8 @@ bool GameScreen::FindGame() {
     s.WindowChangeTick = now;
   }
   if (ZoomResetDue(s.ZoomResetPending, GetForegroundWindow() == window_, now,
-                   s.WindowChangeTick)) {
-    s.ZoomResetPending = false;
-    ResetZoom(window_);
-  }
+                   s.WindowChangeTick))
+    s.ZoomResetPending = ResetZoom(window_) == ZoomResetAction::TryAgain;
   s.PreviousGameWindow = window_;
 
   s.SearchRegion = NextSearchRegion(s.SearchRegion, s.GameFound);
@@ -148,17 +147,19 @@ bool GameScreen::FindGame() {
   // Off the monitors the capture holds no picture of the game: there no
   // check passes and no picture is found.
   const MonitorLayout screen = DisplayMonitorLayout();
-  // The windows above the game as the capture is taken: looked at before
-  // it and after it, since one may come or go meanwhile.
+  // The windows above the game as the capture is taken: looked at right
+  // before it and right after it (before the searches, which take their
+  // time), since one may come or go meanwhile.
   const std::vector<StackedWindow> beforeCapture = WindowsAbove(window_);
   CaptureWindow(window_, s.CachedWindowBitmap);
+  const std::vector<StackedWindow> afterCapture = WindowsAbove(window_);
   cycle_.Decode(s.CachedWindowBitmap, screen.SeenFrom(rect.left, rect.top));
   const auto coverOfCapture = [&](POINT anchor) {
     const ScreenRegion area = GameArea({static_cast<int>(rect.left + anchor.x),
                                         static_cast<int>(rect.top + anchor.y)});
     const CoverSubject subject = CoverSubjectOf(window_);
     return StrongerCover(CoverOf(beforeCapture, subject, area),
-                         CoverOf(WindowsAbove(window_), subject, area));
+                         CoverOf(afterCapture, subject, area));
   };
 
   s.GameInLeftThird = false;

@@ -20,6 +20,7 @@
 #include "screen/CxImage.h"
 #include "screen/DragSequence.h"
 #include "screen/ImageTypes.h"
+#include "screen/InputRefusal.h"
 #include "screen/ScreenString.h"
 
 class GameScreen {
@@ -128,6 +129,11 @@ class GameScreen {
   // dropped), so that the move is not taken as made and is tried again at
   // the next step.
   bool MovesPlayed() const { return movesPlayed_; }
+  // Why the input guard kept the last PlayMoves' list back (InputRefusal::
+  // None when it did not: the list was played, or stopped for another
+  // reason); a list kept back by a cover of the capture or of the game now
+  // says Covered.
+  InputRefusal MovesRefusal() const { return movesRefusal_; }
 
  private:
   HWND window_ = nullptr;
@@ -140,6 +146,7 @@ class GameScreen {
   CycleImage cycle_;
   Cover captureCover_;
   bool movesPlayed_ = true;
+  InputRefusal movesRefusal_ = InputRefusal::None;
 };
 
 // A window-relative point of the window, in place, in screen coordinates.
@@ -157,8 +164,8 @@ struct DragInfo {
 
 // False when the window is not valid, the press point is not clear for
 // input to it (nothing sent), or the drop point was covered (the tile is
-// released back where it was taken).
-bool DragTile(HWND window, DragInfo drag);
+// released back where it was taken); then `refused`, when given, says why.
+bool DragTile(HWND window, DragInfo drag, InputRefusal* refused = nullptr);
 // The drop checks of one look (DropMarks.cpp): the check rectangle of the
 // window as the screen shows it now.
 DropCheck LocateDropMark(HWND window, const ScreenRegion& check);

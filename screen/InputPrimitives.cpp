@@ -33,15 +33,23 @@ class SystemClick : public ClickActions {
   // and the user's hand may have taken it elsewhere during the pre-delay.
   bool PressButtons(std::uint32_t flags) override {
     POINT at{};
-    return GetCursorPos(&at) && PointEquals(at, screen_) && PressButtonsOn(window_, flags);
+    if (!GetCursorPos(&at) || !PointEquals(at, screen_)) {
+      refused_ = InputRefusal::PointerAway;
+      return false;
+    }
+    return PressButtonsOn(window_, flags, &refused_);
   }
   void ReleaseButtons(std::uint32_t flags) override { ReleaseMouseButtons(flags); }
   void Sleep(unsigned milliseconds) override { ::Sleep(milliseconds); }
+
+  // Why the last press was refused.
+  InputRefusal Refused() const { return refused_; }
 
  private:
   HWND window_;
   POINT screen_;
   POINT saved_{};
+  InputRefusal refused_ = InputRefusal::None;
 };
 
 }  // namespace
@@ -78,24 +86,30 @@ HWND TopLevelWindowAt(POINT screen) {
   return under ? GetAncestor(under, GA_ROOT) : nullptr;
 }
 
-bool ClearForInput(HWND window, const std::vector<POINT>& screenPoints) {
-  if (!IsWindow(window)) return false;
+InputRefusal InputRefusalAt(HWND window, const std::vector<POINT>& screenPoints) {
+  if (!IsWindow(window)) return InputRefusal::NoWindow;
   const HWND target = GetAncestor(window, GA_ROOT);
-  GUITHREADINFO foreground{};
-  foreground.cbSize = sizeof foreground;
-  if (GetGUIThreadInfo(0, &foreground) && foreground.hwndCapture &&
-      GetAncestor(foreground.hwndCapture, GA_ROOT) != target)
-    return false;
-  // The window under the point gets the input; a window the user sees over
-  // the point that input passes through shows the user something else there.
+  // A window the user sees over a point that input passes through shows the
+  // user something else there.
   const std::vector<StackedWindow> above = WindowsAbove(target);
   const CoverSubject subject = CoverSubjectOf(target);
   for (const POINT p : screenPoints) {
     const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
-    if (TopLevelWindowAt(p) != target || CoverOf(above, subject, {x, y, x, y}).kind != CoverKind::None)
-      return false;
+    if (CoverOf(above, subject, {x, y, x, y}).kind != CoverKind::None) return InputRefusal::Covered;
   }
-  return true;
+  GUITHREADINFO foreground{};
+  foreground.cbSize = sizeof foreground;
+  if (GetGUIThreadInfo(0, &foreground) && foreground.hwndCapture &&
+      GetAncestor(foreground.hwndCapture, GA_ROOT) != target)
+    return InputRefusal::MouseCaptured;
+  // The window under the point gets the input.
+  for (const POINT p : screenPoints)
+    if (TopLevelWindowAt(p) != target) return InputRefusal::OtherWindow;
+  return InputRefusal::None;
+}
+
+bool ClearForInput(HWND window, const std::vector<POINT>& screenPoints) {
+  return InputRefusalAt(window, screenPoints) == InputRefusal::None;
 }
 
 void RaiseWindow(HWND window) {
@@ -103,20 +117,27 @@ void RaiseWindow(HWND window) {
   BringWindowToTop(window);
 }
 
-bool PressButtonsOn(HWND window, DWORD flags) {
+bool PressButtonsOn(HWND window, DWORD flags, InputRefusal* refused) {
   POINT at{};
-  if (!GetCursorPos(&at) || !ClearForInput(window, {at})) return false;
+  const InputRefusal refusal =
+      GetCursorPos(&at) ? InputRefusalAt(window, {at}) : InputRefusal::PointerAway;
+  if (refusal != InputRefusal::None) {
+    if (refused) *refused = refusal;
+    return false;
+  }
   SendMouse(flags, 0, 0);
   return true;
 }
 
 bool ClickAtEx(HWND window, POINT point, int button, bool restoreCursor, bool doubleClick,
-               DWORD restoreDelay, DWORD preDelay) {
-  if (!IsWindow(window)) return false;
-  // A window that vanishes after the test above gets no click at a point
+               DWORD restoreDelay, DWORD preDelay, InputRefusal* refused) {
+  // A window that vanishes after the first test gets no click at a point
   // that would no longer be relative to anything.
   RECT rect{};
-  if (!GetWindowRect(window, &rect)) return false;
+  if (!IsWindow(window) || !GetWindowRect(window, &rect)) {
+    if (refused) *refused = InputRefusal::NoWindow;
+    return false;
+  }
   ClickPlan plan;
   plan.buttons = ClickButtonFlags(button, ButtonsSwapped());
   plan.doubleClick = doubleClick;
@@ -124,7 +145,9 @@ bool ClickAtEx(HWND window, POINT point, int button, bool restoreCursor, bool do
   plan.restoreDelay = restoreDelay;
   plan.preDelay = preDelay;
   SystemClick actions(window, {point.x + rect.left, point.y + rect.top});
-  return PerformClick(actions, plan);
+  const bool clicked = PerformClick(actions, plan);
+  if (!clicked && refused) *refused = actions.Refused();
+  return clicked;
 }
 
 bool ClickAt(HWND window, POINT point, int button, bool restoreCursor, DWORD restoreDelay,

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "screen/InputRefusal.h"
+
 // Moves the pointer to a screen point with one absolute SendInput move, then
 // waits until the pointer shows there (GetCursorPos), at most
 // POINTER_ARRIVAL_LIMIT_MS: true once it does. A point off every screen is
@@ -32,6 +34,9 @@ HWND TopLevelWindowAt(POINT screen);
 // mouse event, wherever the pointer is: a button keeps it for its hover
 // look, for instance). Only a question: nothing is raised; the caller then
 // sends nothing, and the play loop decides whether to raise the game.
+// InputRefusalAt says why not (InputRefusal::None: clear); a window over a
+// point is told as a cover before the window under it.
+InputRefusal InputRefusalAt(HWND window, const std::vector<POINT>& screenPoints);
 bool ClearForInput(HWND window, const std::vector<POINT>& screenPoints);
 // Brings the window to the front: the foreground window, at the top of the
 // others (the system lets another program's window come forward only when
@@ -39,9 +44,10 @@ bool ClearForInput(HWND window, const std::vector<POINT>& screenPoints);
 void RaiseWindow(HWND window);
 // Presses (or clicks, with down and up flags) at the pointer's place, only
 // when that place is clear for input to the window (ClearForInput), looked
-// at right before the press; false, with nothing sent, otherwise. The only
-// way this program presses a mouse button.
-bool PressButtonsOn(HWND window, DWORD flags);
+// at right before the press; false, with nothing sent and the reason in
+// `refused` when given, otherwise. The only way this program presses a
+// mouse button.
+bool PressButtonsOn(HWND window, DWORD flags, InputRefusal* refused = nullptr);
 
 // Clicks a button by role (0 primary, 1 secondary, 2 middle; the primary is
 // the physical right button when the user swapped them) at a point of the
@@ -50,9 +56,10 @@ bool PressButtonsOn(HWND window, DWORD flags);
 // Each press is made only when the pointer's place is clear for input to
 // the window then (PressButtonsOn), so that a window arriving during the
 // pre-delay gets nothing. False when the window is not valid (no input at
-// all) or a press was refused (the pointer is put back, no button sent).
+// all) or a press was refused (the pointer is put back, no button sent);
+// then `refused`, when given, says why.
 bool ClickAtEx(HWND window, POINT point, int button, bool restoreCursor, bool doubleClick,
-               DWORD restoreDelay, DWORD preDelay);
+               DWORD restoreDelay, DWORD preDelay, InputRefusal* refused = nullptr);
 bool ClickAt(HWND window, POINT point, int button, bool restoreCursor, DWORD restoreDelay,
              DWORD preDelay);
 

@@ -43,6 +43,13 @@ bool ZoomResetDue(bool pending, bool foreground, std::uint32_t now, std::uint32_
   return pending && foreground && now - changeTick >= ZOOM_RESET_DELAY_MS;
 }
 
+ZoomResetAction DecideZoomReset(bool mayGetKeys, ZoomWindowKind kind, bool holdsEdge,
+                                bool foregroundNow) {
+  if (!mayGetKeys || kind == ZoomWindowKind::Other) return ZoomResetAction::Drop;
+  if (kind == ZoomWindowKind::ApplicationFrame && !holdsEdge) return ZoomResetAction::Drop;
+  return foregroundNow ? ZoomResetAction::SendKeys : ZoomResetAction::TryAgain;
+}
+
 bool InLeftThird(int x, int width) { return x < width / 3; }
 
 ScreenRegion GameArea(ImagePoint anchor) {

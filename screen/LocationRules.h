@@ -33,6 +33,17 @@ ZoomWindowKind ClassifyZoomWindow(std::string_view className);
 // never go to another program.
 bool MayGetZoomKeys(std::string_view title, bool gameFoundThere);
 
+// What a zoom reset that is due does, from the game window's facts: whether
+// it may get the keys at all (MayGetZoomKeys), its class, whether it holds
+// a window titled "Microsoft Edge" (looked at only for an application
+// frame), and whether it is still the foreground window right before the
+// keys. The keys are sent, or the reset is dropped for good (a window that
+// never gets them), or it stays pending and is tried at the next call (the
+// window left the foreground meanwhile: the keys would go to another).
+enum class ZoomResetAction { SendKeys, Drop, TryAgain };
+ZoomResetAction DecideZoomReset(bool mayGetKeys, ZoomWindowKind kind, bool holdsEdge,
+                                bool foregroundNow);
+
 // The reset is pending, the game window is in the foreground and at least
 // 3000 ms have passed since the window changed (tick counts that may wrap).
 bool ZoomResetDue(bool pending, bool foreground, std::uint32_t now, std::uint32_t changeTick);

@@ -19,7 +19,8 @@ class GameMoves : public MoveActions {
     for (const MovePlace& place : places)
       points.push_back(WindowToScreen(game_.Window(), place.dropTarget ? game_.DropTarget(place.index)
                                                                       : game_.Point(place.index)));
-    return ClearForInput(game_.Window(), points);
+    refused_ = InputRefusalAt(game_.Window(), points);
+    return refused_ == InputRefusal::None;
   }
   bool Drag(int slot, int dropTarget) override {
     DragInfo drag;
@@ -29,7 +30,7 @@ class GameMoves : public MoveActions {
     drag.restoreCursor = true;
     drag.check = check_;
     drag.restoreDelay = 20;
-    return DragTile(game_.Window(), drag);
+    return DragTile(game_.Window(), drag, &refused_);
   }
   void AnswerDialog(int code) override {
     switch (code) {
@@ -43,24 +44,33 @@ class GameMoves : public MoveActions {
     }
   }
   bool Click(int point) override {
-    return ClickAt(game_.Window(), game_.Point(point), BUTTON_PRIMARY, true, 0, 0);
+    return ClickAtEx(game_.Window(), game_.Point(point), BUTTON_PRIMARY, true, false, 0, 0, &refused_);
   }
+
+  // Why the guard refused the input that ended the list; None while none was.
+  InputRefusal Refused() const { return refused_; }
 
  private:
   GameScreen& game_;
   ScreenRegion check_;
+  InputRefusal refused_ = InputRefusal::None;
 };
 
 }  // namespace
 
 bool GameScreen::PlayMoves(const MoveList& moves) {
   movesPlayed_ = moves.empty();
+  movesRefusal_ = InputRefusal::None;
   if (!IsFound() || IsMouseButtonDown(BUTTON_PRIMARY) || moves.empty()) return true;
   // A list chosen from a capture that showed another window over the game,
   // or a game covered since: nothing is played, and the next step reads the
   // game again.
-  if (captureCover_.kind != CoverKind::None || IsCovered()) return true;
+  if (captureCover_.kind != CoverKind::None || IsCovered()) {
+    movesRefusal_ = InputRefusal::Covered;
+    return true;
+  }
   GameMoves actions(*this, {anchorX_ - 414, anchorY_ - 270, anchorX_ - 115, anchorY_ - 71});
   movesPlayed_ = PlayMoveList(moves, actions);
+  if (!movesPlayed_) movesRefusal_ = actions.Refused();
   return true;
 }

@@ -83,11 +83,13 @@ bool PlayMoveList(const MoveList& moves, MoveActions& actions) {
         if (!g_PlayFlags.AutoPlay) return false;
         if (step.index == POS_PLAY_AGAIN && !Settings.AlwaysPlayAgain) return true;
         break;
+      // Looked at again right before each input: the user may have switched
+      // auto-play off during the wait before it.
       case MoveStep::Kind::Click:
-        if (!actions.Click(step.index)) return false;
+        if (!g_PlayFlags.AutoPlay || !actions.Click(step.index)) return false;
         break;
       case MoveStep::Kind::Drag:
-        if (!actions.Drag(step.index, step.dropTarget)) return false;
+        if (!g_PlayFlags.AutoPlay || !actions.Drag(step.index, step.dropTarget)) return false;
         break;
       case MoveStep::Kind::Answer:
         actions.AnswerDialog(step.index);

@@ -75,7 +75,9 @@ class MoveActions {
 };
 
 // Plays the list's steps while auto-play stays on (tested as each code
-// begins); a code 52 while AlwaysPlayAgain is off ends the list. Nothing is
+// begins, and again right before each click and drag, so that no tile is
+// dragged after the user switched it off during the wait before the drag);
+// a code 52 while AlwaysPlayAgain is off ends the list. Nothing is
 // played unless every place of the list is on the game first. True when the
 // move was made: every code was played, or the list ended at that code 52.
 // False when it was cut short: a covered point kept an input back, or

@@ -45,9 +45,40 @@ TEST(StatusTexts, TheWatchSaysNothingBeforeItsFirstReading) {
 
 TEST(StatusTexts, ACoveredGameSaysByWhat) {
   EXPECT_EQ(CoveredStatusText(CoverKind::None), std::nullopt);
-  EXPECT_EQ(CoveredStatusText(CoverKind::Other), "Game covered by another window");
-  EXPECT_EQ(CoveredStatusText(CoverKind::Topmost), "Game covered by another window");
-  EXPECT_EQ(CoveredStatusText(CoverKind::Own), "Move Kelvadi's window off the game");
+  EXPECT_EQ(CoveredStatusText(CoverKind::Other), "Game covered");
+  EXPECT_EQ(CoveredStatusText(CoverKind::Topmost), "Game covered");
+  EXPECT_EQ(CoveredStatusText(CoverKind::Own), "Kelvadi is over the game");
+}
+
+TEST(StatusTexts, AKeptBackPlaySaysWhyUnlessACoverOrALostWindowSaysItOtherwise) {
+  EXPECT_EQ(RefusalStatusText(InputRefusal::None), std::nullopt);
+  EXPECT_EQ(RefusalStatusText(InputRefusal::Covered), std::nullopt);
+  EXPECT_EQ(RefusalStatusText(InputRefusal::NoWindow), std::nullopt);
+  EXPECT_EQ(RefusalStatusText(InputRefusal::OtherWindow), "A window is in the way");
+  EXPECT_EQ(RefusalStatusText(InputRefusal::MouseCaptured), "Mouse held elsewhere");
+  EXPECT_EQ(RefusalStatusText(InputRefusal::PointerAway), "Pointer not on target");
+}
+
+// Every text a step can show is in the one list of status texts, whose
+// widths the status slot's test measures.
+TEST(StatusTexts, EveryTextShownIsInTheList) {
+  const auto listed = [](const std::optional<std::string>& text) {
+    if (!text) return true;
+    for (const char* t : kStatusTexts)
+      if (*text == t) return true;
+    return false;
+  };
+  for (const CoverKind k : {CoverKind::Other, CoverKind::Topmost, CoverKind::Own})
+    EXPECT_TRUE(listed(CoveredStatusText(k)));
+  for (const InputRefusal r : {InputRefusal::OtherWindow, InputRefusal::MouseCaptured, InputRefusal::PointerAway})
+    EXPECT_TRUE(listed(RefusalStatusText(r))) << *RefusalStatusText(r);
+  for (const bool hasWindow : {false, true})
+    for (const bool pending : {false, true}) EXPECT_TRUE(listed(NoGameStatusText(hasWindow, false, pending)));
+  for (const int tiles : {0, 5})
+    for (const bool myTurn : {false, true}) {
+      EXPECT_TRUE(listed(PlayStatusText(HandOf(5, myTurn), tiles)));
+      EXPECT_TRUE(listed(MonitorStatusText(HandOf(5, myTurn), tiles)));
+    }
 }
 
 TEST(StatusTexts, WithoutTheGame) {

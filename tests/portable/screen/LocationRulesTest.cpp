@@ -75,6 +75,34 @@ TEST(ZoomReset, FiresThreeSecondsAfterTheChangeInTheForegroundEvenAcrossTheTickW
         << r.now << " after " << r.tick;
 }
 
+// The pending flag is cleared once the keys were sent, or for a window that
+// never gets them; a reset lost to the last look at the foreground is kept
+// and tried again.
+TEST(ZoomReset, OnlyAResetLostToTheForegroundIsTriedAgain) {
+  using K = ZoomWindowKind;
+  using A = ZoomResetAction;
+  const struct {
+    const char* name;
+    bool mayGetKeys;
+    K kind;
+    bool holdsEdge, foreground;
+    A action;
+  } rows[] = {
+      {"a browser in front", true, K::Browser, false, true, A::SendKeys},
+      {"a browser that left the front", true, K::Browser, false, false, A::TryAgain},
+      {"the Edge frame in front", true, K::ApplicationFrame, true, true, A::SendKeys},
+      {"the Edge frame that left the front", true, K::ApplicationFrame, true, false, A::TryAgain},
+      {"another application frame", true, K::ApplicationFrame, false, true, A::Drop},
+      {"another application frame, not in front", true, K::ApplicationFrame, false, false, A::Drop},
+      {"another class", true, K::Other, false, true, A::Drop},
+      {"another class, not in front", true, K::Other, false, false, A::Drop},
+      {"a browser titled for another program", false, K::Browser, false, true, A::Drop},
+      {"the same, not in front", false, K::Browser, false, false, A::Drop},
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(DecideZoomReset(r.mayGetKeys, r.kind, r.holdsEdge, r.foreground), r.action) << r.name;
+}
+
 TEST(LeftThird, EndsJustBeforeATruncatedThirdOfTheWidth) {
   EXPECT_TRUE(InLeftThird(340, 1024));
   EXPECT_FALSE(InLeftThird(341, 1024));  // 1024 / 3 = 341

@@ -153,7 +153,7 @@ TEST_F(MovePlaying, NothingIsPlayedWithoutAutoPlayOrForAnEmptyList) {
 }
 
 // Auto-play switched off during one of the waits stops the list before its
-// next code: the move counts as made only when no code was left, so that
+// next input: the move counts as made only when no code was left, so that
 // the engine does not keep a move whose tile was never dropped.
 TEST_F(MovePlaying, AListCutShortByAutoPlayGoingOffIsNotPlayed) {
   const struct {
@@ -167,8 +167,9 @@ TEST_F(MovePlaying, AListCutShortByAutoPlayGoingOffIsNotPlayed) {
        {"on game? 44 6 target 0", "click 44", "wait 1500"}},
       {"after the first of two plays", {8, 44, 6}, 2, false,
        {"on game? 8 target 4 44 6 target 4", "wait 500", "drag 8 to 4", "wait 1500"}},
-      {"during the wait before the drag: the drag is still made", {44, 6}, 2, true,
-       {"on game? 44 6 target 0", "click 44", "wait 1500", "wait 500", "drag 6 to 0", "wait 500"}},
+      {"during the wait before the drag: no tile is dragged", {44, 6}, 2, false,
+       {"on game? 44 6 target 0", "click 44", "wait 1500", "wait 500"}},
+      {"during the wait before a lead's drag", {8}, 1, false, {"on game? 8 target 4", "wait 500"}},
       {"after the drop", {44, 6}, 3, true,
        {"on game? 44 6 target 0", "click 44", "wait 1500", "wait 500", "drag 6 to 0", "wait 500"}},
       {"between two clicks", {49, 50}, 1, false,

@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/BoardDrawing.h"
+#include "app/PlayRefusal.h"
 #include "app/PlayTimers.h"
 #include "app/Statistics.h"
+#include "app/StatusTexts.h"
 #include "screen/InputMath.h"
 #include "tests/win/TestWindowProcess.h"
 #include "tests/win/UserMouse.h"
@@ -91,6 +94,122 @@ TEST_F(SimulatorTest, PlayHintPlaysTheEnginesOneMove) {
     EXPECT_EQ(plays[0].Number(1), expected[0]) << "the end: " << plays[0].line;
     WaitPumping(1500);
     EXPECT_EQ(EventsOf(ParseSimLog(sim_->Log()), "play").size(), 1u) << "one move only";
+  });
+}
+
+// A window of this process away from the game and the dialog that takes
+// the front and holds the mouse until it lets go, as a window does while
+// the user drags something in it: it takes the mouse back whenever the
+// system takes it (Wine does once the window's activation reaches it). It
+// counts the buttons it gets.
+class MouseHolder {
+ public:
+  MouseHolder() {
+    static const ATOM kClass = [] {
+      WNDCLASSA wc{};
+      wc.lpfnWndProc = Proc;
+      wc.hInstance = ::GetModuleHandleA(nullptr);
+      wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH));
+      wc.lpszClassName = "KelvadiMouseHolder";
+      return ::RegisterClassA(&wc);
+    }();
+    window_ = ::CreateWindowExA(0, MAKEINTATOM(kClass), "Kelvadi holder", WS_POPUP | WS_VISIBLE, 1300, 900,
+                                200, 100, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+    ::SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
+  ~MouseHolder() {
+    LetGo();
+    ::DestroyWindow(window_);
+  }
+  MouseHolder(const MouseHolder&) = delete;
+  MouseHolder& operator=(const MouseHolder&) = delete;
+
+  // In front, and then the mouse; true once it holds both.
+  bool Hold() {
+    ::SetForegroundWindow(window_);
+    if (!PumpUntil([&] { return ::GetForegroundWindow() == window_ && ::GetActiveWindow() == window_; }, 2000))
+      return false;
+    holding_ = true;
+    ::SetCapture(window_);
+    return Holds();
+  }
+  bool Holds() const { return ::GetForegroundWindow() == window_ && ::GetCapture() == window_; }
+  void LetGo() {
+    holding_ = false;
+    if (::GetCapture() == window_) ::ReleaseCapture();
+  }
+  int buttons = 0;
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<MouseHolder*>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (self && msg >= WM_LBUTTONDOWN && msg <= WM_MBUTTONDBLCLK) ++self->buttons;
+    if (self && msg == WM_CAPTURECHANGED && self->holding_ && reinterpret_cast<HWND>(lParam) != hwnd)
+      ::SetCapture(hwnd);
+    return ::DefWindowProcA(hwnd, msg, wParam, lParam);
+  }
+  HWND window_ = nullptr;
+  bool holding_ = false;
+};
+
+// While another window in front holds the mouse, no move is made and the
+// status says why once that has lasted, never "Playing..."; auto-play stays
+// on. Once the holder lets go, the move is made by itself.
+TEST_F(SimulatorTest, APlayKeptBackByAWindowHoldingTheMouseSaysWhyAndGoesOnOnceItLetsGo) {
+  Send(kThreeTilesTwoEnds);
+  Run([&](MainDialogHarness& d) {
+    Settings.PlaySpeed = 1;
+    MouseHolder holder;
+    d.Command(IDC_AUTOPLAY);
+    ASSERT_TRUE(g_PlayFlags.AutoPlay);
+    // Switching auto-play on brings the game to the front; then the holder
+    // takes it.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+          return ::GetForegroundWindow() == sim_->Window() &&
+                 !EventsOf(ParseSimLog(sim_->Log()), "activated").empty();
+        },
+        2000));
+    const DWORD held = ::GetTickCount();
+    ASSERT_TRUE(holder.Hold()) << "the holder came to the front";
+    // Under Wine the game may still take the front back once its own
+    // activation reaches it; the holder takes it again then, as a window
+    // does where the user goes on dragging.
+    std::set<std::string> shown;
+    const bool named = PumpUntil(
+        [&] {
+          if (!holder.Holds()) holder.Hold();
+          shown.insert(d.Text(0));
+          return d.Text(0) == kMouseHeldElsewhere;
+        },
+        10000);
+    ASSERT_TRUE(named) << "status: " << d.Text(0) << ", holds " << holder.Holds() << ", log:\n"
+                       << [&] {
+                            std::string all;
+                            for (const std::string& line : sim_->Log()) all += line + "\n";
+                            return all;
+                          }();
+    EXPECT_GE(::GetTickCount() - held, kRefusalStatusMs);
+    EXPECT_EQ(shown.count(kPlaying), 0u) << "\"Playing...\" while nothing could be played";
+    EXPECT_TRUE(g_PlayFlags.AutoPlay);
+    const std::vector<SimEvent> before = ParseSimLog(sim_->Log());
+    EXPECT_TRUE(EventsOf(before, "select").empty() && EventsOf(before, "play").empty())
+        << "input reached the game while another window held the mouse";
+
+    holder.LetGo();
+    std::vector<SimEvent> plays;
+    EXPECT_TRUE(PumpUntil([&] { return !(plays = EventsOf(ParseSimLog(sim_->Log()), "play")).empty(); }, 10000))
+        << "status: " << d.Text(0);
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_TRUE(plays[0].Has("accepted")) << plays[0].line;
+    EXPECT_TRUE(g_PlayFlags.AutoPlay);
+    EXPECT_TRUE(PumpUntil([&] { return d.Text(0) != kMouseHeldElsewhere; }, 5000)) << "the reason stays named";
+    EXPECT_EQ(holder.buttons, 0) << "a click went to the holder";
+    // It sees the buttons it gets: the user's own click, while it holds the mouse.
+    d.Command(IDC_AUTOPLAY);
+    ASSERT_TRUE(holder.Hold());
+    ClickScreen({900, 1100});
+    EXPECT_TRUE(PumpUntil([&] { return holder.buttons == 2; }, 2000)) << holder.buttons;
   });
 }
 
@@ -176,7 +295,7 @@ TEST_F(SimulatorTest, AGameOverUnderAnotherProgramsWindowIsCountedOnceItShows) {
           return d.Text(2) == games && d.Text(3) == wins && d.Text(4) == tokenCount;
         };
         WaitPumping(4 * kWatchMs);
-        EXPECT_EQ(d.Text(0), "Game covered by another window");
+        EXPECT_EQ(d.Text(0), "Game covered");
         EXPECT_TRUE(counted("Games: 0", "Wins: 0", "Tokens: 0"))
             << "counted under the window: " << d.Text(2) << " " << d.Text(3) << " " << d.Text(4);
         EXPECT_EQ(sim_->GetTruth().scoreNumber, 35) << "the game over showed all the while";
@@ -187,7 +306,7 @@ TEST_F(SimulatorTest, AGameOverUnderAnotherProgramsWindowIsCountedOnceItShows) {
         WaitPumping(4 * kWatchMs);
         EXPECT_TRUE(counted("Games: 1", "Wins: 1", "Tokens: 35")) << "counted once";
       },
-      "Game covered by another window");
+      "Game covered");
 }
 
 TEST_F(SimulatorTest, AutoPlayArmsThePlayTimersAndSwitchingOffArmsTheWatchAgain) {

@@ -239,12 +239,12 @@ TEST_F(SimulatorTest, KelvadisOwnWindowOverTheGameIsWaitedOutAndTheGameEndsOnceI
 
     d.Command(IDC_AUTOPLAY);
     ASSERT_TRUE(g_PlayFlags.AutoPlay);
-    EXPECT_TRUE(PumpUntil([&] { return d.Text(0) == "Move Kelvadi's window off the game"; }, 2000))
+    EXPECT_TRUE(PumpUntil([&] { return d.Text(0) == "Kelvadi is over the game"; }, 2000))
         << "status: " << d.Text(0);
     // Several play steps pass (one every 700 ms) with the window still there.
     WaitPumping(6000);
     EXPECT_TRUE(g_PlayFlags.AutoPlay) << "auto-play stays on";
-    EXPECT_EQ(d.Text(0), "Move Kelvadi's window off the game");
+    EXPECT_EQ(d.Text(0), "Kelvadi is over the game");
     const std::vector<SimEvent> covered = ParseSimLog(sim_->Log());
     EXPECT_LE(EventsOf(covered, "raised").size(), 1u) << "the game raised again and again under a window it "
                                                          "cannot come above";

@@ -163,6 +163,7 @@ TEST_F(InputGuard, APlayAt38UnderAnotherWindowReachesOnlyTheGame) {
     EXPECT_EQ(game_.CurrentCover().window, reinterpret_cast<std::uintptr_t>(coverWindow));
     ASSERT_TRUE(game_.PlayMoves({POS_SIDE_TILE_UPPER, 0}));
     EXPECT_FALSE(game_.MovesPlayed());
+    EXPECT_EQ(game_.MovesRefusal(), InputRefusal::Covered);
     EXPECT_EQ(coverButtons(), 0);
     EXPECT_TRUE(EventsOf(Log(), "click").empty());
 
@@ -227,6 +228,7 @@ TEST_F(InputGuard, AWindowArrivingDuringTheListGetsNoInput) {
   ASSERT_NE(SetTimer(nullptr, 0, 200, Arrive), 0u);
   ASSERT_TRUE(game_.PlayMoves({POS_SIDE_TILE_UPPER, 0}));
   EXPECT_FALSE(game_.MovesPlayed());
+  EXPECT_EQ(game_.MovesRefusal(), InputRefusal::Covered) << "the drag's press";
   ASSERT_TRUE(other);
   EXPECT_TRUE(other->Received().empty());
   const std::vector<SimEvent> log = Log();
@@ -264,11 +266,13 @@ TEST_F(InputGuard, TheFirstMoveAfterTheGameCameBackIsPlayedOnTheGame) {
   EXPECT_FALSE(game_.IsCovered());
   ASSERT_TRUE(game_.PlayMoves({POS_END_RIGHT, 2}));
   EXPECT_FALSE(game_.MovesPlayed());
+  EXPECT_EQ(game_.MovesRefusal(), InputRefusal::MouseCaptured);
   EXPECT_TRUE(EventsOf(Log(), "select").empty());
   game_.Activate();
   ASSERT_TRUE(PumpUntil([&] { return game_.IsForeground(); }, 2000));
   ASSERT_TRUE(game_.PlayMoves({POS_END_RIGHT, 2}));
   EXPECT_TRUE(game_.MovesPlayed());
+  EXPECT_EQ(game_.MovesRefusal(), InputRefusal::None);
   const std::vector<SimEvent> log = LogWith("play");
   const std::vector<SimEvent> plays = EventsOf(log, "play");
   ASSERT_EQ(plays.size(), 1u);
@@ -411,12 +415,11 @@ TEST_F(InputGuard, ABrowserWindowWithoutTheGameGetsNoKey) {
   EXPECT_TRUE(editor.Received().empty()) << editor.Received().front();
 }
 
-// A browser window of this process titled for the game, recording the keys
-// it gets. Reading its title is a message to it (the window is this
-// process's), and the zoom reset reads the title once it has decided to
-// send the keys: once armed, `beforeKeys` runs at the first title read
-// after the reset stopped being pending, between that decision and the
-// keys.
+// Edge's frame window of this process titled for the game, with its
+// "Microsoft Edge" content window, recording the keys it gets. Reading the
+// content's title is a message to it (the window is this process's), and
+// only the zoom reset reads it, after the frame's other facts and just
+// before its last look at the foreground: `beforeKeys` runs there, once.
 class OwnBrowser {
  public:
   explicit OwnBrowser(const RECT& r) {
@@ -425,42 +428,48 @@ class OwnBrowser {
       wc.lpfnWndProc = Proc;
       wc.hInstance = GetModuleHandleA(nullptr);
       wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-      wc.lpszClassName = "Chrome_WidgetWin_1";
+      wc.lpszClassName = "ApplicationFrameWindow";
       return RegisterClassA(&wc);
     }();
     window_ = CreateWindowExA(0, MAKEINTATOM(kClass), "Dominoes - Kelvadi test browser",
                               WS_OVERLAPPEDWINDOW | WS_VISIBLE, r.left, r.top, r.right - r.left,
                               r.bottom - r.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    content_ = CreateWindowExA(0, MAKEINTATOM(kClass), "Microsoft Edge", WS_CHILD | WS_VISIBLE, 0, 0,
+                               r.right - r.left, r.bottom - r.top, window_, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+    SetWindowLongPtrA(content_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   }
   ~OwnBrowser() { DestroyWindow(window_); }
   OwnBrowser(const OwnBrowser&) = delete;
   OwnBrowser& operator=(const OwnBrowser&) = delete;
 
   HWND Window() const { return window_; }
-  void Arm() { armed_ = true; }
   std::function<void()> beforeKeys;
   std::vector<std::string> keys;
+  // How many times the zoom reset looked at the frame's content.
+  int resetLooks = 0;
 
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<OwnBrowser*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (self && msg == WM_GETTEXT && self->armed_ && !ScreenState.ZoomResetPending) {
-      self->armed_ = false;
-      if (self->beforeKeys) self->beforeKeys();
-    }
+    if (self && msg == WM_GETTEXT && hwnd == self->content_ && self->resetLooks++ == 0 && self->beforeKeys)
+      self->beforeKeys();
     if (self && (msg == WM_KEYDOWN || msg == WM_KEYUP))
       self->keys.push_back((msg == WM_KEYDOWN ? "down " : "up ") + std::to_string(wParam));
     return DefWindowProcA(hwnd, msg, wParam, lParam);
   }
   HWND window_ = nullptr;
-  bool armed_ = false;
+  HWND content_ = nullptr;
 };
 
 // The zoom reset is due for the game's browser in front, and another window
-// comes to the front after the decision, just before the keys: it gets no
-// key, and neither does the browser. Left in front, the browser gets them.
+// comes to the front after the reset looked at the browser, just before the
+// keys: it gets no key, and neither does the browser; the reset stays due
+// and is made once the browser is in front again. Left in front, the
+// browser gets the keys at once.
 TEST_F(InputGuard, AWindowComingToTheFrontJustBeforeTheZoomKeysGetsNone) {
+  const std::vector<std::string> zoomKeys{"down 17", "down 48", "up 48", "up 17"};
   for (const bool arrives : {false, true}) {
     SCOPED_TRACE(arrives ? "another window comes to the front" : "the browser stays in front");
     OtherWindow other({1100, 100, 1500, 400}, false);
@@ -478,26 +487,29 @@ TEST_F(InputGuard, AWindowComingToTheFrontJustBeforeTheZoomKeysGetsNone) {
       };
     ResetScreenState();
     GameScreen game;
-    bool pending = false;
-    for (const DWORD start = GetTickCount();
-         GetTickCount() - start < 30000 && !(pending && !ScreenState.ZoomResetPending); WaitPumping(50)) {
-      EXPECT_FALSE(game.FindGame());
-      if (ScreenState.ZoomResetPending) {
-        pending = true;
-        browser.Arm();
-      }
-    }
-    ASSERT_TRUE(pending);
-    ASSERT_FALSE(ScreenState.ZoomResetPending) << "the reset was due and passed";
-    const std::vector<std::string> otherGot = other.Received();
+    const auto findUntil = [&](const std::function<bool()>& done) {
+      for (const DWORD start = GetTickCount(); GetTickCount() - start < 30000 && !done(); WaitPumping(50))
+        EXPECT_FALSE(game.FindGame());
+      return done();
+    };
+    ASSERT_TRUE(findUntil([&] { return browser.resetLooks > 0; })) << "the reset was never due";
     if (arrives) {
       ASSERT_TRUE(cameForward) << "the other window came to the front just before the keys";
+      // Looked at for a while with the other window in front: still due.
+      for (int i = 0; i < 10; ++i, WaitPumping(50)) EXPECT_FALSE(game.FindGame());
+      EXPECT_TRUE(ScreenState.ZoomResetPending) << "a reset lost to the foreground is tried again";
+      EXPECT_EQ(browser.resetLooks, 1) << "not tried while another window is in front";
+      const std::vector<std::string> otherGot = other.Received();
       EXPECT_TRUE(otherGot.empty()) << otherGot.front();
       EXPECT_TRUE(browser.keys.empty()) << browser.keys.front();
-    } else {
-      EXPECT_TRUE(otherGot.empty()) << otherGot.front();
-      EXPECT_EQ(browser.keys, (std::vector<std::string>{"down 17", "down 48", "up 48", "up 17"}));
+      SetForegroundWindow(browser.Window());
+      ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == browser.Window(); }));
     }
+    ASSERT_TRUE(findUntil([&] { return !ScreenState.ZoomResetPending; })) << "the reset was made";
+    EXPECT_EQ(browser.resetLooks, arrives ? 2 : 1);
+    const std::vector<std::string> otherGot = other.Received();  // the keys have arrived meanwhile
+    EXPECT_TRUE(otherGot.empty()) << otherGot.front();
+    EXPECT_EQ(browser.keys, zoomKeys);
   }
 }
 
