@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/InputMath.h"
 #include "tests/win/UserMouse.h"
 #include "tools/gamesim/PopupWindow.h"
 
