@@ -40,7 +40,7 @@ struct StackedWindow {
   bool topmost = false;       // WS_EX_TOPMOST
   WindowBounds bounds;        // what is drawn: the frame without its invisible margins where the system tells it
   bool ownedByGame = false;   // its chain of owners reaches the game's window
-  bool gameDialogTitle = false;  // titled as one of the game's dialogs (GameDialogTitles.h)
+  bool gameDialogTitle = false;  // of the game's process, titled as one of its dialogs (GameDialogTitles.h)
 };
 
 // The game's side of the rule, and whose windows are Kelvadi's own.

@@ -17,6 +17,9 @@ inline constexpr const char* GAME_DIALOG_TITLES[] = {
     kMissingPlayerTitle, kWarningTitle, kExtendTurnTimeTitle,
 };
 
+// How much of a window's title the title searches read.
+inline constexpr int TITLE_BUFFER_CHARS = 16768;
+
 // Whether the title holds one of the dialogs' titles, in any case, as the
 // dialogs are found.
 bool IsGameDialogTitle(std::string_view title);

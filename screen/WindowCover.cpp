@@ -28,11 +28,11 @@ bool OwnedBy(HWND window, HWND owner) {
   return false;
 }
 
+// As much of the title as the dialog search reads. A window of another
+// process is asked nothing (no message that a hung window would hold up).
 std::string TitleOf(HWND window) {
-  const int length = GetWindowTextLengthA(window);
-  if (length <= 0) return {};
-  std::string title(static_cast<size_t>(length) + 1, '\0');
-  title.resize(static_cast<size_t>(GetWindowTextA(window, title.data(), length + 1)));
+  std::string title(TITLE_BUFFER_CHARS, '\0');
+  title.resize(static_cast<size_t>(GetWindowTextA(window, title.data(), TITLE_BUFFER_CHARS)));
   return title;
 }
 
@@ -76,11 +76,13 @@ std::vector<StackedWindow> WindowsAbove(HWND window) {
   // running for ever.
   constexpr size_t kMostWindows = 4096;
   std::vector<StackedWindow> above;
+  const std::uint32_t gameProcess = ProcessOf(window);
   for (HWND w = GetWindow(window, GW_HWNDPREV); w && above.size() < kMostWindows;
        w = GetWindow(w, GW_HWNDPREV)) {
     StackedWindow facts = FactsOfWindow(w);
     facts.ownedByGame = OwnedBy(w, window);
-    facts.gameDialogTitle = IsGameDialogTitle(TitleOf(w));
+    // Only a window of the game's process is left out for its title.
+    facts.gameDialogTitle = facts.process == gameProcess && IsGameDialogTitle(TitleOf(w));
     above.push_back(facts);
   }
   return above;

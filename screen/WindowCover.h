@@ -14,8 +14,8 @@
 // to WindowsAbove.
 StackedWindow FactsOfWindow(HWND window);
 // The facts of every top-level window above this one in the Z order,
-// nearest first, with whether this window owns it and whether its title
-// is one of the game's dialogs'.
+// nearest first, with whether this window owns it and, for a window of
+// this one's process, whether its title is one of the game's dialogs'.
 std::vector<StackedWindow> WindowsAbove(HWND window);
 // The game window's side of the rule; Kelvadi's own windows are its main
 // window (ScreenState.MainWindow) and every window of its process.
