@@ -20,12 +20,17 @@ int Strength(CoverKind kind) {
 }  // namespace
 
 bool SeenByUser(const StackedWindow& w) {
-  return w.visible && !w.minimised && !w.cloaked && !(w.layered && w.transparent) &&
+  return w.visible && !w.minimised && !w.cloaked && !(w.layered && (w.transparent || w.alphaZero)) &&
          w.bounds.left < w.bounds.right && w.bounds.top < w.bounds.bottom;
 }
 
+bool GamesOwnWindow(const StackedWindow& w, const CoverSubject& game) {
+  return w.window == game.gameWindow || w.ownedByGame ||
+         (w.process == game.gameProcess && w.gameDialogTitle);
+}
+
 CoverKind CoverBy(const StackedWindow& w, const CoverSubject& game, const ScreenRegion& place) {
-  if (w.window == game.gameWindow || w.process == game.gameProcess) return CoverKind::None;
+  if (GamesOwnWindow(w, game)) return CoverKind::None;
   if (!SeenByUser(w) || !Overlaps(w.bounds, place)) return CoverKind::None;
   if (w.window == game.ownWindow || w.process == game.ownProcess) return CoverKind::Own;
   return w.topmost && !game.gameTopmost ? CoverKind::Topmost : CoverKind::Other;

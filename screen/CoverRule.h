@@ -1,9 +1,12 @@
 #pragma once
 // When the game is covered: the one rule that reading, counting, playing and
 // the input guard share. A place of the game is covered when a window that
-// the user can see lies over it and is neither the game's window nor a window
-// of the game's process. Portable: WindowCover.cpp gathers the facts of the
-// windows above the game from the system.
+// the user can see lies over it and is none of the game's own: its window,
+// the windows it owns, and its dialogs. Every other window of the game's
+// process covers like another program's: a browser runs all its windows in
+// one process (its other windows, picture-in-picture video, pop-ups).
+// Portable: WindowCover.cpp gathers the facts of the windows above the game
+// from the system.
 
 #include <cstdint>
 #include <vector>
@@ -33,8 +36,11 @@ struct StackedWindow {
   bool cloaked = false;       // hidden by the shell though shown: another virtual desktop, a suspended app
   bool layered = false;       // WS_EX_LAYERED
   bool transparent = false;   // WS_EX_TRANSPARENT: with layered, clicks and eyes pass through it
+  bool alphaZero = false;     // layered with a constant alpha of 0: drawn fully see-through
   bool topmost = false;       // WS_EX_TOPMOST
   WindowBounds bounds;        // what is drawn: the frame without its invisible margins where the system tells it
+  bool ownedByGame = false;   // its chain of owners reaches the game's window
+  bool gameDialogTitle = false;  // of the game's process, titled as one of its dialogs (GameDialogTitles.h)
 };
 
 // The game's side of the rule, and whose windows are Kelvadi's own.
@@ -55,8 +61,15 @@ struct Cover {
 };
 
 // Whether the user can see the window at all: shown, not minimised, not
-// cloaked, not a click-through layered window, and not empty.
+// cloaked, not a layered window that is click-through or wholly
+// see-through (constant alpha 0), and not empty.
 bool SeenByUser(const StackedWindow& w);
+
+// Whether the window is one of the game's own, which never cover it: the
+// game's window, a window it owns, or a dialog of the game's process titled
+// as the game titles its dialogs (another program's window of that title
+// covers like any other).
+bool GamesOwnWindow(const StackedWindow& w, const CoverSubject& game);
 
 // What one window makes of a place of the game (screen pixels, inclusive).
 CoverKind CoverBy(const StackedWindow& w, const CoverSubject& game, const ScreenRegion& place);

@@ -6,6 +6,7 @@
 #include "framework/Settings.h"
 #include "res/resource.h"
 #include "screen/BitmapPrimitives.h"
+#include "screen/GameDialogTitles.h"
 #include "screen/GameScreen.h"
 #include "screen/InputMath.h"
 #include "screen/InputPrimitives.h"
@@ -14,13 +15,6 @@
 #include "screen/WindowDiscovery.h"
 
 namespace {
-
-constexpr const char* kPlayAgain = "Play Again?";
-constexpr const char* kWaitingForPlayer = "Waiting for Player";
-constexpr const char* kJoiningPlayer = "Joining Player";
-constexpr const char* kMissingPlayer = "Missing Player";
-constexpr const char* kWarning = "WARNING!";
-constexpr const char* kExtendTurnTime = "Extend Turn Time";
 
 // A visible, not minimised top-level window of the game window's process
 // whose title holds the text in any case: another program's window with
@@ -48,7 +42,7 @@ void Answer(HWND game, const char* title, WORD button) {
 }  // namespace
 
 char GameScreen::IsPlayAgain() {
-  if (FindDialog(window_, kPlayAgain)) return 'X';
+  if (FindDialog(window_, kPlayAgainTitle)) return 'X';
   const int x = anchorX_, y = anchorY_;
   POINT banner{};
   if (!FindPlayAgainBanner(cycle_, {x - 82, y - 66, x + 216, y + 86}, banner)) return '.';
@@ -56,21 +50,21 @@ char GameScreen::IsPlayAgain() {
   return 'X';
 }
 
-char GameScreen::IsWaitingForPlayer() { return DialogFlag(window_, kWaitingForPlayer); }
-char GameScreen::IsJoiningPlayer() { return DialogFlag(window_, kJoiningPlayer); }
-char GameScreen::IsMissingPlayer() { return DialogFlag(window_, kMissingPlayer); }
-char GameScreen::IsWarning() { return DialogFlag(window_, kWarning); }
-char GameScreen::IsExtendTurnTime() { return DialogFlag(window_, kExtendTurnTime); }
+char GameScreen::IsWaitingForPlayer() { return DialogFlag(window_, kWaitingForPlayerTitle); }
+char GameScreen::IsJoiningPlayer() { return DialogFlag(window_, kJoiningPlayerTitle); }
+char GameScreen::IsMissingPlayer() { return DialogFlag(window_, kMissingPlayerTitle); }
+char GameScreen::IsWarning() { return DialogFlag(window_, kWarningTitle); }
+char GameScreen::IsExtendTurnTime() { return DialogFlag(window_, kExtendTurnTimeTitle); }
 
-void GameScreen::AnswerPlayAgain() { Answer(window_, kPlayAgain, IDB_ANSWER_PLAY_AGAIN); }
-void GameScreen::AnswerWaitingForPlayer() { Answer(window_, kWaitingForPlayer, IDB_ANSWER_WAITING); }
+void GameScreen::AnswerPlayAgain() { Answer(window_, kPlayAgainTitle, IDB_ANSWER_PLAY_AGAIN); }
+void GameScreen::AnswerWaitingForPlayer() { Answer(window_, kWaitingForPlayerTitle, IDB_ANSWER_WAITING); }
 void GameScreen::AnswerJoiningPlayer() {
-  Answer(window_, kJoiningPlayer, Settings.JoiningPlayer ? IDB_ANSWER_JOIN_ALLOW : IDB_ANSWER_JOIN_DENY);
+  Answer(window_, kJoiningPlayerTitle, Settings.JoiningPlayer ? IDB_ANSWER_JOIN_ALLOW : IDB_ANSWER_JOIN_DENY);
 }
 void GameScreen::AnswerMissingPlayer() {
-  Answer(window_, kMissingPlayer, Settings.MissingPlayer ? IDB_ANSWER_PLAY_ROBOT : IDB_ANSWER_WAIT);
+  Answer(window_, kMissingPlayerTitle, Settings.MissingPlayer ? IDB_ANSWER_PLAY_ROBOT : IDB_ANSWER_WAIT);
 }
-void GameScreen::AnswerWarning() { Answer(window_, kWarning, IDB_ANSWER_WARNING); }
+void GameScreen::AnswerWarning() { Answer(window_, kWarningTitle, IDB_ANSWER_WARNING); }
 void GameScreen::AnswerExtendTurnTime() {
-  Answer(window_, kExtendTurnTime, Settings.TimeExpired ? IDB_ANSWER_EXTEND : IDB_ANSWER_NO_EXTEND);
+  Answer(window_, kExtendTurnTimeTitle, Settings.TimeExpired ? IDB_ANSWER_EXTEND : IDB_ANSWER_NO_EXTEND);
 }

@@ -5,6 +5,7 @@
 
 #include "res/resource.h"
 #include "screen/BitmapPrimitives.h"
+#include "screen/CachedWindowRule.h"
 #include "screen/DisplayMonitors.h"
 #include "screen/GameScreen.h"
 #include "screen/InputMath.h"
@@ -78,10 +79,12 @@ bool GameScreen::FindGameWindow() {
   window_ = nullptr;
   const HWND desktop = GetDesktopWindow();
   const HWND cached = ScreenState.CachedGameWindow;
-  if (cached && IsWindow(cached) && IsWindowVisible(cached) && !IsIconic(cached) &&
-      cached != desktop) {
-    window_ = cached;
-    return true;
+  if (cached) {
+    const bool exists = IsWindow(cached) != FALSE;
+    if (KeepCachedGameWindow(exists, cached == desktop, exists ? FactsOfWindow(cached) : StackedWindow{})) {
+      window_ = cached;
+      return true;
+    }
   }
   CandidateList candidates;
   ListCandidateWindows(candidates);

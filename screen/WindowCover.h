@@ -10,10 +10,12 @@
 // What the system tells of one window. Its bounds are the extended frame
 // bounds where the system gives them (without the invisible resize margins),
 // else its window rectangle; a window the system does not cloak (or cannot
-// tell, as under Wine) counts as not cloaked.
+// tell, as under Wine) counts as not cloaked. Its owner and title are left
+// to WindowsAbove.
 StackedWindow FactsOfWindow(HWND window);
 // The facts of every top-level window above this one in the Z order,
-// nearest first.
+// nearest first, with whether this window owns it and, for a window of
+// this one's process, whether its title is one of the game's dialogs'.
 std::vector<StackedWindow> WindowsAbove(HWND window);
 // The game window's side of the rule; Kelvadi's own windows are its main
 // window (ScreenState.MainWindow) and every window of its process.

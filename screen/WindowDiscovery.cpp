@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "screen/CoverRule.h"
+#include "screen/GameDialogTitles.h"
 #include "screen/WindowCover.h"
 #include "screen/WindowFilter.h"
 
@@ -42,7 +43,7 @@ BOOL MatchTitle(HWND window, TitleFilter& filter, const char* title) {
 }
 
 // Titles may be long: this buffer lives on the heap, not the stack.
-constexpr int TITLE_BUFFER = 16768;
+constexpr int TITLE_BUFFER = TITLE_BUFFER_CHARS;
 
 }  // namespace
 

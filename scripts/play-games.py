@@ -2,7 +2,8 @@
 """Kelvadi.exe plays whole games against the simulated game; called by scripts/play.sh.
 
     play-games.py --games N --bin DIR --program DIR --out DIR [--timeout S] [--seed S]
-                  [--intruders] [--overlay] -- WINE...
+                  [--intruders] [--overlay] [--popup normal|topmost [--popup-start S]
+                  [--popup-seconds S]] -- WINE...
 
 Runs inside an X display with a Wine session ready: starts kelvadi-gamesim.exe (from --bin)
 playing games against its greedy opponent, starts Kelvadi.exe (from --program, where its
@@ -26,6 +27,15 @@ screen from before Kelvadi starts to the end, and the input is logged and counte
 
 SIGTERM, SIGINT and SIGHUP (sent to the run's process group by timeout or a cancelled job) stop
 what the run started, as its end does, and end it with 128 + the signal's number.
+
+With --popup, the simulated game opens a window of its own process (`popup`: what a browser shows
+beside its page, a pop-up or a picture-in-picture video) over the hand, --popup-start seconds
+after the first game began, for --popup-seconds; plain (normal) or always on top (topmost). The
+run reports the plays made while it stood there, how often the game was raised, the input that
+reached it or any window but the game (the hooks of kelvadi-intruders.exe watch the run), the
+plays made after it closed, and a screenshot taken while it stands (play-popup.png). It fails
+when input reached the pop-up or another window, when play stopped under a plain pop-up or went
+on under an always-on-top one, or when it did not resume once the pop-up closed.
 
 Exit 0 when every game finished without a rejected play or a lost tile, with the panel right
 and no input outside the game; 1 with a message otherwise (a crash, a hang, a rejected play, a
@@ -268,6 +278,85 @@ class InputLog:
         return found
 
 
+class PopupStretch:
+    """The simulated game's pop-up over the hand for a stretch of the first game, and what the run
+    did meanwhile: the plays made while it stood, the game's raises, the input it received, and
+    the plays made after it closed."""
+
+    SCREENSHOT_AFTER = 10  # seconds after it opened: the status of the covered game shows by then
+
+    def __init__(self, session, kind, start, seconds):
+        self.session = session
+        self.kind = kind
+        self.open_at = time.time() + start
+        self.close_at = self.open_at + seconds
+        self.state = "waiting"  # then "open", "closed"
+        self.plays_open = self.plays_close = self.plays_last = 0
+        self.raised_open = self.raised_close = 0
+        self.input = []  # the popup lines of the simulator's log
+        self.resumed_after = None  # seconds from the close to the next play
+        self.closed_time = None
+        self.shot = None
+
+    def _log_count(self, kind):
+        return sum(1 for line in self.session.send("log") if line.split()[:1] == [kind])
+
+    def _hand_rect(self):
+        truth = {}
+        for line in self.session.send("truth"):
+            words = line.split()
+            truth[words[0]] = words[1:]
+        window, anchor = [int(w) for w in truth["window"]], [int(w) for w in truth["anchor"]]
+        ax, ay = window[0] + anchor[0], window[1] + anchor[1]
+        return ax - 390, ay + 8, 370, 70  # the hand's first eight tiles, the anchor in sight
+
+    def tick(self, plays):
+        """Called about once a second with the simulator's accepted plays so far."""
+        now = time.time()
+        self.plays_last = plays
+        if self.state == "waiting" and now >= self.open_at:
+            self.plays_open, self.raised_open = plays, self._log_count("raised")
+            self.session.send("popup %d %d %d %d%s" % (*self._hand_rect(), " topmost" if self.kind == "topmost" else ""))
+            self.state = "open"
+        elif self.state == "open":
+            if self.shot is None and now >= self.open_at + self.SCREENSHOT_AFTER:
+                self.shot = self.session.screenshot("play-popup.png")
+            if now >= self.close_at:
+                self.plays_close, self.raised_close = plays, self._log_count("raised")
+                self.input = [line for line in self.session.send("log") if line.startswith("popup ")]
+                self.session.send("popup off")
+                self.state, self.closed_time = "closed", now
+        elif self.state == "closed" and self.resumed_after is None and plays > self.plays_close:
+            self.resumed_after = now - self.closed_time
+
+    def report(self):
+        if self.state != "closed":
+            return "pop-up (%s): the run ended before it %s" % (self.kind, "opened" if self.state == "waiting"
+                                                                   else "closed")
+        return ("pop-up (%s) over the hand for %.0f s: plays during it %d, raises of the game %d, input on the "
+                "pop-up %d%s; plays after it closed %d%s; screenshot while it stood: %s" %
+                (self.kind, self.close_at - self.open_at, self.plays_close - self.plays_open,
+                 self.raised_close - self.raised_open, len(self.input),
+                 " (%s)" % "; ".join(self.input[:3]) if self.input else "", self.plays_last - self.plays_close,
+                 ", the first %.0f s after" % self.resumed_after if self.resumed_after is not None else "",
+                 self.shot))
+
+    def problems(self):
+        found = []
+        if self.state != "closed":
+            return ["the pop-up's stretch did not end within the run (a shorter --popup-start, or more games)"]
+        during = self.plays_close - self.plays_open
+        if self.input:
+            found.append("input reached the pop-up: %s" % "; ".join(self.input[:3]))
+        if self.kind == "normal" and during == 0:
+            found.append("no play while a plain pop-up stood over the hand")
+        if self.kind == "topmost" and during:
+            found.append("%d plays while an always-on-top pop-up covered the hand" % during)
+        if self.resumed_after is None and self.plays_last == self.plays_close:
+            found.append("no play after the pop-up closed")
+        return found
+
+
 class Session:
     def __init__(self, args):
         self.args = args
@@ -353,7 +442,7 @@ class Session:
             text += intruder_schedule((window[0] + anchor[0], window[1] + anchor[1]), GAME_RECT)
         schedule = os.path.join(self.out, "intruders.schedule")
         with open(schedule, "w") as f:
-            f.write(text)
+            f.write(text or "# no windows: the hooks alone\n")
         log = os.path.join(self.out, "intruders.log")
         if os.path.exists(log):
             os.remove(log)
@@ -449,9 +538,11 @@ class Session:
         place = self.start_kelvadi()
         start_figures = self.memory()
         self.click_autoplay(place)
-        if self.args.intruders and not self.intruders:
+        if (self.args.intruders or self.args.popup) and not self.intruders:
             self.start_intruders()
         self.send("game new %d opponent=greedy" % self.args.seed)
+        popup = PopupStretch(self, self.args.popup, self.args.popup_start, self.args.popup_seconds) \
+            if self.args.popup else None
         shots = [self.screenshot("play-start.png")]
         print("Kelvadi plays %d game%s against the greedy opponent (PlaySpeed %d)%s%s" %
               (games, "" if games == 1 else "s", self.args.speed,
@@ -481,6 +572,8 @@ class Session:
             self.check_alive()
             f = self.figures()
             plays, rejected, outside = int(f["plays"][0]), int(f["rejected"][0]), int(f["outside"][0])
+            if popup:
+                popup.tick(plays)
             if rejected > reported["rejected"]:
                 problem("a rejected play: %s" % self.problem_lines(log_seen, "rejected"))
                 reported["rejected"] = rejected
@@ -540,6 +633,9 @@ class Session:
             print("Kelvadi.exe at the %s: working set %d KB%s" %
                   (name, m["workingset"], ", " + told if told else " (handles, GDI objects: not told)"))
         print("screenshots: %s" % ", ".join(shots))
+        if popup:
+            print(popup.report(), flush=True)
+            problems += popup.problems()
         if self.input_log:
             log = self.input_log
             log.update()
@@ -611,6 +707,10 @@ def main():
     parser.add_argument("--overlay", action="store_true",
                         help="a click-through overlay over the whole screen all the while; input outside the game "
                              "fails the run")
+    parser.add_argument("--popup", choices=("normal", "topmost"),
+                        help="a window of the game's own process over the hand for a stretch of the first game")
+    parser.add_argument("--popup-start", type=int, default=20, help="seconds after the first game began")
+    parser.add_argument("--popup-seconds", type=int, default=40, help="how long the pop-up stands")
     parser.add_argument("wine", nargs="+")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)

@@ -26,6 +26,15 @@
 #                         (topmost, colour-keyed, as GPU and recorder overlays
 #                         are) over the whole screen from the start; input is
 #                         counted as with KELVADI_PLAY_INTRUDERS
+#   KELVADI_PLAY_POPUP    normal or topmost: a window of the game's own process
+#                         (a browser's pop-up or picture-in-picture video) over
+#                         the hand for a stretch of the first game, plain or
+#                         always on top; the run reports the plays made during
+#                         it, the game's raises, the input on it or outside the
+#                         game, the plays after it, and a screenshot taken
+#                         while it stands (play-popup.png)
+#   KELVADI_PLAY_POPUP_START   seconds after the first game began (default 20)
+#   KELVADI_PLAY_POPUP_SECONDS how long it stands (default 40)
 set -uo pipefail
 scripts=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$scripts/.." && pwd)
@@ -68,6 +77,17 @@ fi
 intruders=()
 [ "${KELVADI_PLAY_INTRUDERS:-0}" = 1 ] && intruders+=(--intruders)
 [ "${KELVADI_PLAY_OVERLAY:-0}" = 1 ] && intruders+=(--overlay)
+case "${KELVADI_PLAY_POPUP:-}" in
+  "") ;;
+  normal | topmost)
+    intruders+=(--popup "$KELVADI_PLAY_POPUP" --popup-start "${KELVADI_PLAY_POPUP_START:-20}"
+      --popup-seconds "${KELVADI_PLAY_POPUP_SECONDS:-40}")
+    ;;
+  *)
+    echo "play: KELVADI_PLAY_POPUP is normal or topmost, not '$KELVADI_PLAY_POPUP'" >&2
+    exit 2
+    ;;
+esac
 if [ ${#intruders[@]} -gt 0 ]; then
   if [ ! -f "$tree/bin/kelvadi-intruders.exe" ]; then
     echo "play: $tree/bin has no kelvadi-intruders.exe; build first (scripts/build.sh)" >&2
@@ -92,6 +112,11 @@ rm -f "$out"/play-*.png "$out"/gamesim.log "$out"/*.stderr "$out"/intruders.*
 mkdir -p "$program"
 cp "$tree/bin/Kelvadi.exe" "$tree/bin/Register.dll" "$tree/bin/Instructions.html" "$program/" || exit 1
 printf '[SPEED]\r\nPlaySpeed:=%d\r\n[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=6\r\n' "$speed" >"$program/Tavrix.ini"
+# Wine on a bare X display puts a raised window over the others on the screen
+# only while no always-on-top window shows (on Windows it always does): with
+# Kelvadi always on top the game would stay under a plain pop-up on the screen
+# though raised over it in the window order.
+[ -n "${KELVADI_PLAY_POPUP:-}" ] && printf '[GENERAL]\r\nAlwaysOnTop:=0\r\n' >>"$program/Tavrix.ini"
 
 python3 "$scripts/play-games.py" --games "$games" --bin "$tree/bin" --program "$program" --out "$out" \
   --timeout "${KELVADI_PLAY_TIMEOUT:-900}" --seed "${KELVADI_PLAY_SEED:-1}" --speed "$speed" \

@@ -40,6 +40,7 @@ bool GameWindow::Open() {
   dialogs_.onClick = [this](gamesim::Dialog dialog, POINT at) {
     controller_->DialogClick(dialog, {at.x, at.y}, Now());
   };
+  onPopupInput_ = [this](const std::string& event) { controller_->PopupInput(event, Now()); };
   Render();
   ShowWindow(SW_SHOW);
   UpdateWindow();
@@ -113,6 +114,15 @@ bool GameWindow::Screenshot(const std::string& path) {
     }
   }
   return WriteBmp(path, canvas);
+}
+
+bool GameWindow::Popup(const std::optional<gamesim::PopupPlace>& place) {
+  popup_.reset();
+  if (!place) return true;
+  popup_ = std::make_unique<PopupWindow>(onPopupInput_);
+  if (popup_->Open(*place)) return true;
+  popup_.reset();
+  return false;
 }
 
 void GameWindow::Quit() { PostMessage(WM_CLOSE); }
@@ -189,6 +199,7 @@ void GameWindow::OnTimer(UINT_PTR id) {
 
 void GameWindow::OnDestroy() {
   dialogs_.CloseAll();
+  popup_.reset();
   PostQuitMessage(0);
   CWnd::OnDestroy();
 }

@@ -3,15 +3,17 @@
 // class, framed as a browser is (or borderless), whose client area shows the
 // scene the controller holds; it reports the keys and the mouse buttons it
 // receives, runs the control channel's commands on its own thread and keeps
-// the game's dialog windows beside it.
+// the game's dialog windows beside it, and the pop-up of its process.
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/Wnd.h"
 #include "tools/art/Canvas.h"
 #include "tools/gamesim/DialogWindows.h"
+#include "tools/gamesim/PopupWindow.h"
 #include "tools/gamesim/SimController.h"
 #include "tools/gamesim/SimOptions.h"
 
@@ -36,6 +38,7 @@ class GameWindow : public CWnd, public gamesim::SimWindow {
   void Changed() override;
   bool ShowsScene() override;
   bool Screenshot(const std::string& path) override;
+  bool Popup(const std::optional<gamesim::PopupPlace>& place) override;
   void Quit() override;
 
  protected:
@@ -56,5 +59,7 @@ class GameWindow : public CWnd, public gamesim::SimWindow {
   std::optional<gamesim::SimController> controller_;
   Canvas page_{0, 0};
   DialogWindows dialogs_;
+  PopupInputHandler onPopupInput_;
+  std::unique_ptr<PopupWindow> popup_;
   DWORD start_;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "tools/art/GameArt.h"
 #include "tools/gamesim/DialogArt.h"
@@ -108,6 +109,7 @@ Reply SimController::Handle(const std::string& rawLine, std::uint32_t ms) {
     return {};
   }
   if (command == "dialog") return DialogCommand(args);
+  if (command == "popup") return PopupCommand(args);
   if (command == "game") return GameCommand(args);
   if (command == "truth") return Truth();
   if (command == "painted") return window_.ShowsScene() ? Reply{} : Error("the screen does not show the scene yet");
@@ -237,6 +239,30 @@ void SimController::Key(bool down, int virtualKey, std::uint32_t ms) {
     Log("zoom 100");
     window_.Changed();
   }
+}
+
+Reply SimController::PopupCommand(const std::string& args) {
+  if (args == "off") {
+    window_.Popup(std::nullopt);
+    return {};
+  }
+  std::string numbers = args;
+  bool topmost = false;
+  constexpr std::string_view kTopmost = " topmost";
+  if (numbers.size() > kTopmost.size() &&
+      numbers.compare(numbers.size() - kTopmost.size(), kTopmost.size(), kTopmost) == 0) {
+    topmost = true;
+    numbers.resize(numbers.size() - kTopmost.size());
+  }
+  std::vector<int> n;
+  if (!ReadNumbers(numbers, n, 4) || n[2] < 1 || n[3] < 1) return Error("usage: popup X Y W H [topmost] | popup off");
+  if (!window_.Popup(PopupPlace{{n[0], n[1], n[2], n[3]}, topmost})) return Error("cannot open the pop-up");
+  return {};
+}
+
+void SimController::PopupInput(const std::string& event, std::uint32_t ms) {
+  now_ = ms;
+  Log("popup " + event);
 }
 
 void SimController::Raised(std::uint32_t ms) {

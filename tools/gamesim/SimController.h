@@ -8,6 +8,7 @@
 // without a game, input plays on the scene as it is (StaticTable).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@
 namespace gamesim {
 
 enum class ShowCommand { Show, Hide, Minimise, Restore, Raise };
+
+// A plain titled window of the simulator's own process, not owned by the
+// game window, at an outer rectangle on the screen: what a browser shows
+// beside its page (another window, picture-in-picture video, a pop-up).
+struct PopupPlace {
+  WindowRect rect;
+  bool topmost = false;  // always on top
+};
 
 // What the controller asks of the window it drives.
 class SimWindow {
@@ -39,6 +48,9 @@ class SimWindow {
   virtual bool ShowsScene() = 0;
   // The window's outer rectangle as the screen shows it, as a 24-bit BMP.
   virtual bool Screenshot(const std::string& path) = 0;
+  // Opens the pop-up there (in place of one that is open), or closes it;
+  // false when it cannot open.
+  virtual bool Popup(const std::optional<PopupPlace>& place) = 0;
   virtual void Quit() = 0;
 };
 
@@ -70,6 +82,8 @@ class SimController {
   // change), or became the active window.
   void Raised(std::uint32_t ms);
   void Activated(std::uint32_t ms);
+  // Input the pop-up received (a button or a key, as the window words it).
+  void PopupInput(const std::string& event, std::uint32_t ms);
 
   const Scene& GetScene() const { return scene_; }
   Point Anchor() const { return anchor_; }
@@ -78,6 +92,7 @@ class SimController {
  private:
   Reply Position(const std::string& args);
   Reply DialogCommand(const std::string& args);
+  Reply PopupCommand(const std::string& args);
   Reply GameCommand(const std::string& args);
   Reply Truth() const;
   // An event at the time of the event being handled, which ends the line.

@@ -1,6 +1,7 @@
 #pragma once
 // A window for the simulated game's controller in portable tests: it does
 // nothing but remember what it was asked.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,17 @@ class FakeWindow : public SimWindow {
     return path.find("full") == std::string::npos;
   }
   void Quit() override { quit = true; }
+  bool Popup(const std::optional<PopupPlace>& place) override {
+    popups.push_back(place);
+    return true;
+  }
   bool ShowsScene() override { return shown; }
 
   WindowRect rect{10, 20, 1024, 768};
   int border = 0, caption = 0;
   std::vector<ShowCommand> shows;
   std::vector<std::string> shots;
+  std::vector<std::optional<PopupPlace>> popups;
   int changes = 0;
   bool quit = false;
   bool shown = true;

@@ -110,6 +110,12 @@ TEST_F(SimControllerTest, BadCommandsChangeNothing) {
       {"dialog lobby on", "no dialog 'lobby'"},
       {"log everything", "usage: log [clear]"},
       {"screenshot", "usage: screenshot PATH"},
+      {"popup", "usage: popup X Y W H [topmost] | popup off"},
+      {"popup 10 20 300", "usage: popup X Y W H [topmost] | popup off"},
+      {"popup 10 20 300 0", "usage: popup X Y W H [topmost] | popup off"},
+      {"popup 10 20 300 200 always", "usage: popup X Y W H [topmost] | popup off"},
+      {"popup topmost", "usage: popup X Y W H [topmost] | popup off"},
+      {"popup off now", "usage: popup X Y W H [topmost] | popup off"},
   };
   for (const auto& c : cases) {
     const Reply reply = sim.Handle(c.line);
@@ -121,6 +127,26 @@ TEST_F(SimControllerTest, BadCommandsChangeNothing) {
   EXPECT_EQ(sim.Zoom(), 100);
   EXPECT_EQ(window.changes, changes);
   EXPECT_TRUE(window.shots.empty());
+  EXPECT_TRUE(window.popups.empty());
+}
+
+TEST_F(SimControllerTest, APopupOpensWhereAskedPlainOrAlwaysOnTopClosesAndLogsItsInput) {
+  ASSERT_TRUE(sim.Handle("popup 100 -20 300 200").ok);
+  ASSERT_TRUE(sim.Handle("popup 5 6 70 80 topmost").ok);
+  ASSERT_TRUE(sim.Handle("popup off").ok);
+  ASSERT_EQ(window.popups.size(), 3u);
+  ASSERT_TRUE(window.popups[0].has_value());
+  EXPECT_EQ(window.popups[0]->rect.x, 100);
+  EXPECT_EQ(window.popups[0]->rect.y, -20);
+  EXPECT_EQ(window.popups[0]->rect.width, 300);
+  EXPECT_EQ(window.popups[0]->rect.height, 200);
+  EXPECT_FALSE(window.popups[0]->topmost);
+  ASSERT_TRUE(window.popups[1].has_value());
+  EXPECT_EQ(window.popups[1]->rect.width, 70);
+  EXPECT_TRUE(window.popups[1]->topmost);
+  EXPECT_FALSE(window.popups[2].has_value());
+  sim.PopupInput("press left 120 30", 77);
+  EXPECT_EQ(sim.Handle("log").lines, std::vector<std::string>{"popup press left 120 30 77"});
 }
 
 TEST_F(SimControllerTest, KeysAreLoggedAndCtrl0ResetsTheZoom) {

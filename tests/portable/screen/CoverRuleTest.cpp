@@ -43,6 +43,9 @@ TEST(CoverRule, WhichWindowsCoverAPlaceAndHow) {
        CoverKind::None},
       {"layered only (drawn, takes clicks)", [] { auto w = Over(); w.layered = true; return w; }(), false,
        CoverKind::Other},
+      {"layered with constant alpha 0 (wholly see-through)",
+       [] { auto w = Over(); w.layered = w.alphaZero = true; w.topmost = true; return w; }(), false,
+       CoverKind::None},
       {"click-through only (not layered: drawn)", [] { auto w = Over(); w.transparent = true; return w; }(),
        false, CoverKind::Other},
       {"empty", [] { auto w = Over(); w.bounds = {450, 320, 450, 380}; return w; }(), false, CoverKind::None},
@@ -58,8 +61,27 @@ TEST(CoverRule, WhichWindowsCoverAPlaceAndHow) {
        false, CoverKind::Other},
       {"frame starts past the place's bottom", [] { auto w = Over(); w.bounds = {400, 400, 599, 500}; return w; }(),
        false, CoverKind::None},
-      {"a window of the game's process (its pop-up)", Over(0x300, kGameProcess), false, CoverKind::None},
       {"the game's window itself", Over(kGame, kOtherProcess), false, CoverKind::None},
+      // A browser runs all its windows in one process: only the game's own
+      // are left out.
+      {"another window of the game's process (a pop-up, a video)", Over(0x300, kGameProcess), false,
+       CoverKind::Other},
+      {"another window of the game's process, always on top",
+       [] { auto w = Over(0x300, kGameProcess); w.topmost = true; return w; }(), false, CoverKind::Topmost},
+      {"a window the game owns", [] { auto w = Over(0x300, kGameProcess); w.ownedByGame = true; return w; }(),
+       false, CoverKind::None},
+      {"a window the game owns, always on top",
+       [] { auto w = Over(0x300, kGameProcess); w.ownedByGame = w.topmost = true; return w; }(), false,
+       CoverKind::None},
+      {"the game's dialog: its process, its title",
+       [] { auto w = Over(0x300, kGameProcess); w.gameDialogTitle = true; return w; }(), false, CoverKind::None},
+      {"another program's window titled as the game's dialog",
+       [] { auto w = Over(); w.gameDialogTitle = true; return w; }(), false, CoverKind::Other},
+      {"Kelvadi's window titled as the game's dialog",
+       [] { auto w = Over(0x400, kOwnProcess); w.gameDialogTitle = true; return w; }(), false, CoverKind::Own},
+      {"a window the game owns, hidden",
+       [] { auto w = Over(0x300, kGameProcess); w.ownedByGame = true; w.visible = false; return w; }(), false,
+       CoverKind::None},
       {"Kelvadi's main window", Over(kOwn, kOtherProcess), false, CoverKind::Own},
       {"another window of Kelvadi's process", Over(0x400, kOwnProcess), false, CoverKind::Own},
       {"Kelvadi's window, always on top", [] { auto w = Over(kOwn, kOwnProcess); w.topmost = true; return w; }(),
@@ -99,6 +121,10 @@ TEST(CoverRule, ManyWindowsGiveTheStrongestKindAndItsNearestWindow) {
     w.bounds = {0, 0, 100, 100};
     return w;
   }();
+  StackedWindow dialog = Over(0x306, kGameProcess), owned = Over(0x307, kGameProcess);
+  dialog.gameDialogTitle = true;
+  owned.ownedByGame = true;
+  const StackedWindow popup = Over(0x308, kGameProcess);
   const struct {
     const char* name;
     std::vector<StackedWindow> above;  // nearest first
@@ -109,6 +135,8 @@ TEST(CoverRule, ManyWindowsGiveTheStrongestKindAndItsNearestWindow) {
       {"plain under an overlay", {overlay, plain}, {CoverKind::Other, 0x304}},
       {"topmost before plain", {plain, topmost, topmostFar}, {CoverKind::Topmost, 0x302}},
       {"own under everything", {overlay, topmost, plain, own}, {CoverKind::Own, kOwn}},
+      {"the game's dialog and owned window over its pop-up", {dialog, owned, popup}, {CoverKind::Other, 0x308}},
+      {"only the game's dialog and owned window", {dialog, owned}, {}},
   };
   for (const auto& row : rows) EXPECT_EQ(CoverOf(row.above, Subject(), kPlace), row.expected) << row.name;
 }
