@@ -179,7 +179,9 @@ TEST_F(InputOnWindow, AWindowArrivingDuringThePreDelayGetsNoPress) {
   const size_t before = WaitForButtons(0).size();
   // Another thread shows it once the pointer rests on the point: this one
   // is inside the click then.
+  constexpr DWORD kPreDelayMs = 3000;
   bool rested = false, arrived = false;
+  DWORD arrivedAt = 0;
   std::thread arrive([&] {
     for (const DWORD start = GetTickCount(); !rested && GetTickCount() - start < 5000; Sleep(10)) {
       POINT at{};
@@ -190,11 +192,16 @@ TEST_F(InputOnWindow, AWindowArrivingDuringThePreDelayGetsNoPress) {
       ShowWindow(coverWindow, SW_SHOWNOACTIVATE);
       arrived = TopLevelWindowAt(screen) == coverWindow;
     }
+    arrivedAt = GetTickCount();
   });
-  const bool clicked = ClickAt(window_, point, BUTTON_PRIMARY, true, 0, 3000);
+  // The press is looked at no sooner than the pre-delay after this.
+  const DWORD clickStart = GetTickCount();
+  const bool clicked = ClickAt(window_, point, BUTTON_PRIMARY, true, 0, kPreDelayMs);
   arrive.join();
   ASSERT_TRUE(rested);
-  ASSERT_TRUE(arrived) << "the window came over the point during the pre-delay";
+  ASSERT_TRUE(arrived) << "the window came over the point";
+  ASSERT_LT(arrivedAt - clickStart, kPreDelayMs)
+      << "the window came over the point before the press was looked at";
   EXPECT_FALSE(clicked);
   WaitPumping(300);
   for (const MouseLogLine& line : ReadMouseLog(coverLog.path()))
