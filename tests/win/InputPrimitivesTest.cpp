@@ -21,14 +21,19 @@ constexpr DWORD kSettleMs = 50;
 class InputOnWindow : public testing::Test {
  protected:
   void SetUp() override {
+    // Off the window before it appears: a window that appears under the
+    // pointer is told where the pointer is, and under Wine its process
+    // passes that place on as a pointer move whenever it gets to it, on a
+    // busy machine after this test has moved the pointer elsewhere (where a
+    // previous test left it, the click would then save and put it back).
+    SetCursorPos(900, 800);
+    ASSERT_TRUE(CursorReaches({900, 800}));
     helper_ = std::make_unique<TestWindowProcess>(
         "--title \"Kelvadi input\" --color 336699 --rect 300 250 400 300 --child \"label\" --log \"" +
         log_.path() + "\"");
     window_ = helper_->Window();
     ASSERT_NE(window_, nullptr);
     SetForegroundWindow(window_);
-    SetCursorPos(900, 800);  // off the window
-    ASSERT_TRUE(CursorReaches({900, 800}));
     RECT outer{};
     GetWindowRect(window_, &outer);
     POINT client{0, 0};
