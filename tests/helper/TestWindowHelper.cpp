@@ -32,6 +32,7 @@
 #include <cstring>
 #include <string>
 
+#include "tests/helper/TestWindowProperty.h"
 #include "tools/intruders/MessageNames.h"
 
 namespace {
@@ -180,6 +181,9 @@ int main(int argc, char** argv) {
                               WS_OVERLAPPEDWINDOW, x, y, w, h,
                               nullptr, nullptr, instance, nullptr);
   if (!hwnd) return 4;
+  // Marks the window tests look for among the process's top-level windows,
+  // which include a hidden one the system adds for text input.
+  SetPropA(hwnd, kTestWindowProperty, hwnd);
   if (!child.empty())
     CreateWindowExA(0, "STATIC", child.c_str(), WS_CHILD | WS_VISIBLE, 4, 4, 120, 20, hwnd,
                     nullptr, instance, nullptr);
@@ -201,6 +205,7 @@ int main(int argc, char** argv) {
   }
   if (owner) CloseHandle(owner);
   if (g_log) std::fclose(g_log);
+  RemovePropA(hwnd, kTestWindowProperty);
   if (g_picture) DeleteObject(g_picture);
   DeleteObject(wc.hbrBackground);
   return 0;

@@ -21,14 +21,19 @@ constexpr DWORD kSettleMs = 50;
 class InputOnWindow : public testing::Test {
  protected:
   void SetUp() override {
+    // Off the window before it appears: a window that appears under the
+    // pointer is told where the pointer is, and under Wine its process
+    // passes that place on as a pointer move whenever it gets to it, on a
+    // busy machine after this test has moved the pointer elsewhere (where a
+    // previous test left it, the click would then save and put it back).
+    SetCursorPos(900, 800);
+    ASSERT_TRUE(CursorReaches({900, 800}));
     helper_ = std::make_unique<TestWindowProcess>(
         "--title \"Kelvadi input\" --color 336699 --rect 300 250 400 300 --child \"label\" --log \"" +
         log_.path() + "\"");
     window_ = helper_->Window();
     ASSERT_NE(window_, nullptr);
     SetForegroundWindow(window_);
-    SetCursorPos(900, 800);  // off the window
-    ASSERT_TRUE(CursorReaches({900, 800}));
     RECT outer{};
     GetWindowRect(window_, &outer);
     POINT client{0, 0};
@@ -179,7 +184,9 @@ TEST_F(InputOnWindow, AWindowArrivingDuringThePreDelayGetsNoPress) {
   const size_t before = WaitForButtons(0).size();
   // Another thread shows it once the pointer rests on the point: this one
   // is inside the click then.
+  constexpr DWORD kPreDelayMs = 3000;
   bool rested = false, arrived = false;
+  DWORD arrivedAt = 0;
   std::thread arrive([&] {
     for (const DWORD start = GetTickCount(); !rested && GetTickCount() - start < 5000; Sleep(10)) {
       POINT at{};
@@ -190,11 +197,16 @@ TEST_F(InputOnWindow, AWindowArrivingDuringThePreDelayGetsNoPress) {
       ShowWindow(coverWindow, SW_SHOWNOACTIVATE);
       arrived = TopLevelWindowAt(screen) == coverWindow;
     }
+    arrivedAt = GetTickCount();
   });
-  const bool clicked = ClickAt(window_, point, BUTTON_PRIMARY, true, 0, 3000);
+  // The press is looked at no sooner than the pre-delay after this.
+  const DWORD clickStart = GetTickCount();
+  const bool clicked = ClickAt(window_, point, BUTTON_PRIMARY, true, 0, kPreDelayMs);
   arrive.join();
   ASSERT_TRUE(rested);
-  ASSERT_TRUE(arrived) << "the window came over the point during the pre-delay";
+  ASSERT_TRUE(arrived) << "the window came over the point";
+  ASSERT_LT(arrivedAt - clickStart, kPreDelayMs)
+      << "the window came over the point before the press was looked at";
   EXPECT_FALSE(clicked);
   WaitPumping(300);
   for (const MouseLogLine& line : ReadMouseLog(coverLog.path()))

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "tests/helper/TestWindowProperty.h"
+
 class TestWindowProcess {
  public:
   explicit TestWindowProcess(const std::string& args) {
@@ -28,8 +30,8 @@ class TestWindowProcess {
   bool started() const { return started_; }
   DWORD processId() const { return pi_.dwProcessId; }
 
-  // The process's top-level window, once it exists (and, when asked, is
-  // visible); null after the timeout.
+  // The helper's main window, once it exists (and, when asked, is visible);
+  // null after the timeout.
   HWND Window(bool mustBeVisible = true, DWORD timeoutMs = 10000) const {
     WindowSearch search{pi_.dwProcessId, mustBeVisible};
     for (DWORD waited = 0; started_ && waited < timeoutMs; waited += 20) {
@@ -61,7 +63,8 @@ class TestWindowProcess {
     auto* s = reinterpret_cast<WindowSearch*>(param);
     DWORD pid = 0;
     GetWindowThreadProcessId(hwnd, &pid);
-    if (pid != s->pid || (s->visible && !IsWindowVisible(hwnd))) return TRUE;
+    if (pid != s->pid || !GetPropA(hwnd, kTestWindowProperty) || (s->visible && !IsWindowVisible(hwnd)))
+      return TRUE;
     s->found = hwnd;
     return FALSE;
   }

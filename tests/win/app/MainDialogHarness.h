@@ -13,6 +13,7 @@
 
 #include "app/AppState.h"
 #include "app/BaseTemplateDlg.h"
+#include "app/PlayTimers.h"
 #include "app/StaticObjects.h"
 #include "engine/EngineState.h"
 #include "engine/PlayFlags.h"
@@ -33,6 +34,8 @@ class MainDialogHarness : public CBaseTemplateDlg {
   INT_PTR endedWith = 0;
   // Where the dialog's window stands on the screen.
   POINT placeAt{320, 160};
+  // The play steps run so far: play ticks that found the dialog ready and idle.
+  int playSteps = 0;
 
   const std::string& Text(int slot) const { return m_texts[slot]; }
   MorritDisplay& Display() { return m_display; }
@@ -57,6 +60,7 @@ class MainDialogHarness : public CBaseTemplateDlg {
     return result;
   }
   void OnTimer(UINT_PTR id) override {
+    if (id == IDT_PLAY && ReadyAndIdle()) ++playSteps;
     if (id != kStartTimer) return CBaseTemplateDlg::OnTimer(id);
     KillTimer(kStartTimer);
     PumpUntil([&] { return IsWindowVisible() != FALSE; });

@@ -196,7 +196,7 @@ TEST_F(SimulatorTest, AClickThroughOverlayOverTheWholeScreenCoversNothing) {
 
 // Kelvadi's own window, always on top (as it is by default), lies over part
 // of the game, away from its anchor: the game cannot come above it, so
-// auto-play waits, says why, brings the game forward at most once and sends
+// auto-play waits, says why, never brings the game forward and sends
 // Kelvadi's window no input; once the user moves the window off, the game is
 // played to its end and counted.
 TEST_F(SimulatorTest, KelvadisOwnWindowOverTheGameIsWaitedOutAndTheGameEndsOnceItIsMovedOff) {
@@ -241,14 +241,18 @@ TEST_F(SimulatorTest, KelvadisOwnWindowOverTheGameIsWaitedOutAndTheGameEndsOnceI
     ASSERT_TRUE(g_PlayFlags.AutoPlay);
     EXPECT_TRUE(PumpUntil([&] { return d.Text(0) == "Kelvadi is over the game"; }, 2000))
         << "status: " << d.Text(0);
-    // Several play steps pass (one every 700 ms) with the window still there.
-    WaitPumping(6000);
+    // Play steps pass with the window still there, however slow the machine,
+    // for longer than the wait before a game that lost the focus is brought
+    // back to the front.
+    const int stepsBefore = d.playSteps;
+    const int steps = static_cast<int>(kActivateWaitMs / PlayPeriodMs(Settings.PlaySpeed)) + 2;
+    EXPECT_TRUE(PumpUntil([&] { return d.playSteps >= stepsBefore + steps; }, 120000))
+        << d.playSteps - stepsBefore << " of " << steps << " play steps";
     EXPECT_TRUE(g_PlayFlags.AutoPlay) << "auto-play stays on";
     EXPECT_EQ(d.Text(0), "Kelvadi is over the game");
     const std::vector<SimEvent> covered = ParseSimLog(sim_->Log());
-    EXPECT_LE(EventsOf(covered, "raised").size(), 1u) << "the game raised again and again under a window it "
-                                                         "cannot come above";
-    EXPECT_LE(EventsOf(covered, "activated").size(), 1u);
+    EXPECT_TRUE(EventsOf(covered, "raised").empty()) << "the game raised under a window it cannot come above";
+    EXPECT_TRUE(EventsOf(covered, "activated").empty());
     EXPECT_TRUE(EventsOf(covered, "click").empty());
     EXPECT_TRUE(EventsOf(covered, "drag").empty());
     EXPECT_EQ(sim_->Figures().at("plays"), "0");
