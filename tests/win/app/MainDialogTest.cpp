@@ -128,11 +128,22 @@ TEST_F(MainDialogTest, CtrlHeldAtStartUpStartsNoTicker) {
   LocalHttpServer server(served);
   ASSERT_NE(server.port(), 0);
 
-  for (const bool ctrlHeld : {false, true}) {
+  // Held first, before this process has shown a window. Wine brings its key
+  // state in line with the X keyboard, where Ctrl is up, whenever one of its
+  // windows gets the focus or the pointer; the focus of a dialog shown just
+  // before can arrive late and lift the synthesised Ctrl before the dialog
+  // asks.
+  for (const bool ctrlHeld : {true, false}) {
     SCOPED_TRACE(ctrlHeld ? "Ctrl held" : "Ctrl up");
     MainDialogHarness dialog;
     dialog.tickerUrl = server.url("/tickertext/ticker.txt");
-    if (ctrlHeld) SendKey(VK_CONTROL, true);
+    if (ctrlHeld) {
+      SendKey(VK_CONTROL, true);
+      if (!PumpUntil([] { return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; })) {
+        SendKey(VK_CONTROL, false);
+        FAIL() << "the system never saw Ctrl held";
+      }
+    }
     dialog.whileShown = [&](MainDialogHarness& d) {
       if (ctrlHeld) SendKey(VK_CONTROL, false);
       const auto strip = [&] { return ::FindWindowExA(d.m_hWnd, nullptr, "MyStatusBarClass", nullptr); };
