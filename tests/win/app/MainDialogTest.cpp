@@ -128,11 +128,11 @@ TEST_F(MainDialogTest, CtrlHeldAtStartUpStartsNoTicker) {
   LocalHttpServer server(served);
   ASSERT_NE(server.port(), 0);
 
-  // Held first, before this process has shown a window. Wine brings its key
-  // state in line with the X keyboard, where Ctrl is up, whenever one of its
-  // windows gets the focus or the pointer; the focus of a dialog shown just
-  // before can arrive late and lift the synthesised Ctrl before the dialog
-  // asks.
+  // Held first, so that no dialog of this test was shown just before. Wine
+  // brings its key state in line with the X keyboard, where Ctrl is up,
+  // whenever one of its windows gets the focus or the pointer; the focus of a
+  // dialog shown just before can arrive late and lift the synthesised Ctrl
+  // before the dialog asks.
   for (const bool ctrlHeld : {true, false}) {
     SCOPED_TRACE(ctrlHeld ? "Ctrl held" : "Ctrl up");
     MainDialogHarness dialog;
