@@ -5,22 +5,18 @@
 // one stops play with the covered status, nothing counted, tracked or
 // played, until it closes. No input reaches either.
 // First: the simulator's client brings winsock2.h before windows.h.
-#include "tests/win/app/SimulatorDialog.h"
+#include "tests/win/app/ShortGame.h"
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/PlayTimers.h"
 #include "app/StatusTexts.h"
 #include "tools/gamesim/PopupWindow.h"
 #include "tools/readcheck/SimLog.h"
 
 namespace {
-
-// A short game against the greedy opponent, which the player leads and wins.
-constexpr char kShortGame[] = "game new 3 opponent=greedy target=60";
-
-HWND RootAt(POINT p) { return ::GetAncestor(::WindowFromPoint(p), GA_ROOT); }
 
 int Plays(GameSim& sim) { return std::atoi(sim.Figures().at("plays").c_str()); }
 
@@ -56,40 +52,17 @@ class PopupCoverTest : public SimulatorTest {
     return over ? popup : nullptr;
   }
 
-  // Pumps while auto-play runs, the pop-up staying; true once auto-play
-  // stopped (at "Play Again?"), false when the game made no play for
-  // `quietMs` or the pop-up went.
-  bool PlayUntilAutoPlayStops(HWND popup, DWORD quietMs) {
-    int plays = Plays(*sim_);
-    for (DWORD progressed = ::GetTickCount(); g_PlayFlags.AutoPlay; WaitPumping(500)) {
-      if (popup && !::IsWindowVisible(popup)) return false;
-      if (const int now = Plays(*sim_); now != plays) {
-        plays = now;
-        progressed = ::GetTickCount();
-      }
-      if (::GetTickCount() - progressed > quietMs) return false;
-    }
-    return true;
-  }
-
-  // The game ended with no play rejected and no tile lost, counted once on
-  // the panel; the log holds the game's own drags and no input on the pop-up.
+  // The game ended, counted once on the panel; the log holds the game's own
+  // drags and no input on the pop-up.
   void ExpectGameCountedAndNoInputOnThePopup(MainDialogHarness& d) {
-    const auto f = sim_->Figures();
-    EXPECT_EQ(f.at("phase"), "gameover");
-    EXPECT_EQ(f.at("games"), "1");
-    EXPECT_EQ(f.at("rejected"), "0");
-    EXPECT_EQ(f.at("outside"), "0");
-    EXPECT_EQ(d.Text(2), "Games: " + f.at("games"));
-    EXPECT_EQ(d.Text(3), "Wins: " + f.at("wins"));
-    EXPECT_EQ(d.Text(4), "Tokens: " + f.at("tokens"));
+    ExpectOneGameCounted(d, *sim_);
     const std::vector<SimEvent> log = ParseSimLog(sim_->Log());
     std::string onPopup;
     for (const SimEvent& e : EventsOf(log, "popup")) onPopup += e.line + "\n";
     EXPECT_TRUE(onPopup.empty()) << onPopup;
-    EXPECT_GE(EventsOf(log, "drag").size(), static_cast<size_t>(std::atoi(f.at("plays").c_str())))
+    EXPECT_GE(EventsOf(log, "drag").size(), static_cast<size_t>(Plays(*sim_)))
         << "the log sees the game's own drags";
-    EXPECT_GT(std::atoi(f.at("plays").c_str()), 0);
+    EXPECT_GT(Plays(*sim_), 0);
   }
 
   POINT handSlot0_{};
@@ -110,8 +83,8 @@ TEST_F(PopupCoverTest, APlainPopupOfTheGamesProcessIsRaisedOverOnceAndPlayGoesOn
     ASSERT_TRUE(Send("log clear"));
     d.Command(IDC_AUTOPLAY);
     ASSERT_TRUE(g_PlayFlags.AutoPlay);
-    EXPECT_TRUE(PlayUntilAutoPlayStops(popup, 90000))
-        << "stuck or the pop-up went: status " << d.Text(0) << ", plays " << Plays(*sim_);
+    EXPECT_TRUE(UntilAutoPlayStops(*sim_, 90000, [&] { return ::IsWindowVisible(popup) != FALSE; }))
+        << "stuck or the pop-up went: status " << d.Text(0) << ", game " << Progress(*sim_);
     EXPECT_TRUE(::IsWindowVisible(popup)) << "the pop-up stayed all the while";
     EXPECT_EQ(RootAt(handSlot0_), sim_->Window()) << "the game came over it";
     EXPECT_EQ(EventsOf(ParseSimLog(sim_->Log()), "raised").size(), 1u) << "raised once for the one pop-up";
@@ -136,8 +109,9 @@ TEST_F(PopupCoverTest, AnAlwaysOnTopPopupOfTheGamesProcessStopsPlayUntilItCloses
 
     d.Command(IDC_AUTOPLAY);
     ASSERT_TRUE(g_PlayFlags.AutoPlay);
-    // Several play steps pass (one every 700 ms) with the pop-up over the hand.
-    WaitPumping(6000);
+    // Play steps pass with the pop-up over the hand, however slow the machine,
+    // for longer than the wait before a game out of the front is brought back.
+    UntilPlaySteps(d, static_cast<int>(kActivateWaitMs / PlayPeriodMs(Settings.PlaySpeed)) + 2);
     EXPECT_TRUE(g_PlayFlags.AutoPlay) << "auto-play stays on";
     EXPECT_EQ(d.Text(0), kGameCovered);
     EXPECT_EQ(RootAt(handSlot0_), popup) << "the game never comes over an always-on-top window";
@@ -155,8 +129,8 @@ TEST_F(PopupCoverTest, AnAlwaysOnTopPopupOfTheGamesProcessStopsPlayUntilItCloses
     // Closed: play resumes by itself and the game ends, counted.
     ASSERT_TRUE(Send("popup off"));
     ASSERT_TRUE(PumpUntil([&] { return RootAt(handSlot0_) == sim_->Window(); }));
-    EXPECT_TRUE(PlayUntilAutoPlayStops(nullptr, 90000))
-        << "stuck once the pop-up went: status " << d.Text(0) << ", plays " << Plays(*sim_);
+    EXPECT_TRUE(UntilAutoPlayStops(*sim_, 90000))
+        << "stuck once the pop-up went: status " << d.Text(0) << ", game " << Progress(*sim_);
     ExpectGameCountedAndNoInputOnThePopup(d);
   });
 }

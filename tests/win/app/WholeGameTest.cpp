@@ -7,7 +7,7 @@
 // the full length in a row, always playing again, and prints its figures
 // after each game: the in-process half of the soak figures.
 // First: the simulator's client brings winsock2.h before windows.h.
-#include "tests/win/app/SimulatorDialog.h"
+#include "tests/win/app/ShortGame.h"
 
 #include <psapi.h>
 
@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/PlayTimers.h"
+#include "app/StatusTexts.h"
 #include "tests/win/GdiObjectCount.h"
 #include "tests/win/HandleCount.h"
 #include "tests/win/IntrudersProcess.h"
@@ -109,44 +110,6 @@ TEST_F(SimulatorTest, AutoPlayPlaysWholeGamesCountsEachOnceAndStopsAtPlayAgain) 
   });
 }
 
-// A short game against the greedy opponent (one or two hands), which the
-// player wins, so that wins and tokens count.
-constexpr char kShortGame[] = "game new 3 opponent=greedy target=60";
-
-// The game's progress: plays, hands and games as the simulator counts them.
-std::string Progress(GameSim& sim) {
-  const auto f = sim.Figures();
-  return f.at("plays") + " " + f.at("hands") + " " + f.at("games");
-}
-
-// Pumps while auto-play runs; true once it stopped (at "Play Again?"), false
-// when the game made no progress for `quietMs`.
-bool UntilAutoPlayStops(GameSim& sim, DWORD quietMs) {
-  std::string last = Progress(sim);
-  for (DWORD progressed = ::GetTickCount(); g_PlayFlags.AutoPlay; WaitPumping(500)) {
-    if (const std::string now = Progress(sim); now != last) {
-      last = now;
-      progressed = ::GetTickCount();
-    }
-    if (::GetTickCount() - progressed > quietMs) return false;
-  }
-  return true;
-}
-
-// The end of one short game: the simulator's game is over with no play
-// rejected and no tile lost, and the panel shows its figures.
-void ExpectOneGameCounted(MainDialogHarness& d, GameSim& sim) {
-  const auto f = sim.Figures();
-  EXPECT_EQ(f.at("phase"), "gameover");
-  EXPECT_EQ(f.at("games"), "1");
-  EXPECT_EQ(f.at("wins"), "1");
-  EXPECT_EQ(f.at("rejected"), "0");
-  EXPECT_EQ(f.at("outside"), "0");
-  EXPECT_EQ(d.Text(2), "Games: " + f.at("games"));
-  EXPECT_EQ(d.Text(3), "Wins: " + f.at("wins"));
-  EXPECT_EQ(d.Text(4), "Tokens: " + f.at("tokens"));
-}
-
 // No synthesised press, release or key reached a window but the game, and the
 // log saw the game's own: a press for each accepted play at least.
 void ExpectInputOnTheGameOnly(const IntrudersProcess& hooks, GameSim& sim) {
@@ -157,8 +120,6 @@ void ExpectInputOnTheGameOnly(const IntrudersProcess& hooks, GameSim& sim) {
   EXPECT_GE(input.pressesOnGame, std::atoi(sim.Figures().at("plays").c_str()));
   EXPECT_GT(input.pressesOnGame, 0);
 }
-
-HWND RootAt(POINT p) { return ::GetAncestor(::WindowFromPoint(p), GA_ROOT); }
 
 std::string GameTitle(HWND game) {
   char title[256] = {};
@@ -239,17 +200,14 @@ TEST_F(SimulatorTest, KelvadisOwnWindowOverTheGameIsWaitedOutAndTheGameEndsOnceI
 
     d.Command(IDC_AUTOPLAY);
     ASSERT_TRUE(g_PlayFlags.AutoPlay);
-    EXPECT_TRUE(PumpUntil([&] { return d.Text(0) == "Kelvadi is over the game"; }, 2000))
+    EXPECT_TRUE(PumpUntil([&] { return d.Text(0) == kKelvadiOverGame; }, 2000))
         << "status: " << d.Text(0);
     // Play steps pass with the window still there, however slow the machine,
     // for longer than the wait before a game that lost the focus is brought
     // back to the front.
-    const int stepsBefore = d.playSteps;
-    const int steps = static_cast<int>(kActivateWaitMs / PlayPeriodMs(Settings.PlaySpeed)) + 2;
-    EXPECT_TRUE(PumpUntil([&] { return d.playSteps >= stepsBefore + steps; }, 120000))
-        << d.playSteps - stepsBefore << " of " << steps << " play steps";
+    UntilPlaySteps(d, static_cast<int>(kActivateWaitMs / PlayPeriodMs(Settings.PlaySpeed)) + 2);
     EXPECT_TRUE(g_PlayFlags.AutoPlay) << "auto-play stays on";
-    EXPECT_EQ(d.Text(0), "Kelvadi is over the game");
+    EXPECT_EQ(d.Text(0), kKelvadiOverGame);
     const std::vector<SimEvent> covered = ParseSimLog(sim_->Log());
     EXPECT_TRUE(EventsOf(covered, "raised").empty()) << "the game raised under a window it cannot come above";
     EXPECT_TRUE(EventsOf(covered, "activated").empty());
