@@ -88,7 +88,8 @@ TEST_F(GameDialogs, HiddenAndMinimisedDialogsAreNotSeen) {
     SCOPED_TRACE(state);
     TestWindowProcess dialog(std::string("--title \"Joining Player\" --rect 600 200 220 90") + state +
                              kGameWindow);
-    ASSERT_NE(dialog.Window(), nullptr);  // the game window shows first
+    // The dialog exists, hidden or not; the game window was shown before it.
+    ASSERT_NE(dialog.Window(false), nullptr);
     GameScreen game;
     TakeGameWindow(game, dialog);
     EXPECT_EQ(game.IsJoiningPlayer(), '.');
