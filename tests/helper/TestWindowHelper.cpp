@@ -181,9 +181,6 @@ int main(int argc, char** argv) {
                               WS_OVERLAPPEDWINDOW, x, y, w, h,
                               nullptr, nullptr, instance, nullptr);
   if (!hwnd) return 4;
-  // Marks the window tests look for among the process's top-level windows,
-  // which include a hidden one the system adds for text input.
-  SetPropA(hwnd, kTestWindowProperty, hwnd);
   if (!child.empty())
     CreateWindowExA(0, "STATIC", child.c_str(), WS_CHILD | WS_VISIBLE, 4, 4, 120, 20, hwnd,
                     nullptr, instance, nullptr);
@@ -191,6 +188,12 @@ int main(int argc, char** argv) {
   if (seconds < 0) seconds = owner ? 0 : 30;
   if (seconds > 0) SetTimer(hwnd, kLifetimeTimer, static_cast<UINT>(seconds) * 1000u, nullptr);
   UpdateWindow(hwnd);
+  // Marks the window tests look for among the process's top-level windows,
+  // which include a hidden one the system adds for text input. Marked only
+  // once shown: the window turns visible early in ShowWindow, which then
+  // activates it and only last moves it to the top, so a test that went on
+  // at "visible" could see it jump above a window the test had just raised.
+  SetPropA(hwnd, kTestWindowProperty, hwnd);
 
   for (bool running = true; running;) {
     const DWORD woke = MsgWaitForMultipleObjectsEx(owner ? 1 : 0, &owner, INFINITE, QS_ALLINPUT,

@@ -30,8 +30,9 @@ class TestWindowProcess {
   bool started() const { return started_; }
   DWORD processId() const { return pi_.dwProcessId; }
 
-  // The helper's main window, once it exists (and, when asked, is visible);
-  // null after the timeout.
+  // The helper's main window, once the helper has shown it (visible, in its
+  // place in the window order, activated) or, when hidden, made it; null
+  // after the timeout.
   HWND Window(bool mustBeVisible = true, DWORD timeoutMs = 10000) const {
     WindowSearch search{pi_.dwProcessId, mustBeVisible};
     for (DWORD waited = 0; started_ && waited < timeoutMs; waited += 20) {

@@ -59,6 +59,9 @@ class TitleSearch : public testing::Test {
     first_ = new TestWindowProcess("--title \"Kelvadi Z first\" --rect 360 260 200 120");
     second_ = new TestWindowProcess("--title \"Kelvadi Z second\" --rect 380 280 200 120 "
                                     "--child \"Microsoft Edge\"");
+    // Every window settled (shown, in its place, activated) before any test:
+    // one still being shown would take the top or the foreground mid-test.
+    for (TestWindowProcess* p : {playAgain_, minimised_, hidden_, first_, second_}) p->Window(false);
   }
   static void TearDownTestSuite() {
     for (TestWindowProcess* p : {playAgain_, minimised_, hidden_, first_, second_}) delete p;
