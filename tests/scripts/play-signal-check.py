@@ -16,17 +16,19 @@ import uuid
 
 script = os.path.abspath(sys.argv[1])
 TAG = "KELVADI_PLAY_SIGNAL_CHECK"
-# Notes each start in MARKS; the simulator writes its port when asked (PORT); everything then waits
-# with a child of its own, as Wine's programs and a hung tool do.
+# The simulator writes its port when asked (PORT); every tool then waits with a child of its own, as
+# Wine's programs and a hung tool do, and only then notes its start in MARKS with both numbers: from
+# that line on, those two are all that run of it (no command substitution after it forks a moment).
 FAKE = r"""#!/bin/sh
-printf '%s %s\n' "$(basename "$0")" "$*" >>"$MARKS"
-if [ "$(basename "$0")" = wine ] && [ -n "$PORT" ]; then
+name=${0##*/}
+if [ "$name" = wine ] && [ -n "$PORT" ]; then
   case "$1" in *kelvadi-gamesim.exe)
     file=$(printf '%s' "$3" | sed 's/^Z://; s/\\/\//g')
     echo "$PORT" >"$file.part" && mv "$file.part" "$file"
   esac
 fi
 sleep 600 &
+printf '%s %s %s %s\n' "$name" "$$" "$!" "$*" >>"$MARKS"
 wait
 """
 # stage: the start it waits for in the marks, the simulator's port or none, the processes running
@@ -92,13 +94,20 @@ with tempfile.TemporaryDirectory() as folder:
                     with open(marks) as f:
                         return any(line.startswith(mark) for line in f)
 
-                def running():
-                    return [pid for pid in tagged(tag) if pid != run.pid]
+                def noted():  # each settled start's shell and child
+                    with open(marks) as f:
+                        return [int(pid) for line in f for pid in line.split()[1:3]]
+
+                def settled():  # proves that the scan of /proc sees what the run started
+                    pids = noted()
+                    return len(pids) == processes and set(pids) <= set(tagged(tag))
                 if not wait_for(reached, 120):
                     failures.append("%s: the run never got there" % case)
                     continue
-                if not wait_for(lambda: len(running()) >= processes, 30):
-                    failures.append("%s: %d processes seen running, not %d" % (case, len(running()), processes))
+                if not wait_for(settled, 30):
+                    pids = noted()
+                    failures.append("%s: %d processes noted, %d of them seen running, not %d" %
+                                    (case, len(pids), len(set(pids) & set(tagged(tag))), processes))
                     continue
                 os.killpg(run.pid, number)
                 try:
