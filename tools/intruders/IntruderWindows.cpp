@@ -30,7 +30,12 @@
 //   T input MESSAGE X Y injected|real ON TITLE
 //                                         a button press or release or key
 //                                         seen by the low-level hooks, before
-//                                         any window gets it: ON is "game"
+//                                         any window gets it (on a thread of
+//                                         their own: the system holds every
+//                                         press and key until they answer,
+//                                         and the windows' thread must not
+//                                         hold them while it opens and
+//                                         activates one): ON is "game"
 //                                         (a window of the game's process),
 //                                         "intruder", or "other", for the top-
 //                                         level window under the point
@@ -45,6 +50,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,7 +87,10 @@ ULONGLONG g_cycleStart = 0;
 
 ULONGLONG Now() { return ::GetTickCount64() - g_start; }
 
+std::mutex g_logLock;  // the hooks' thread logs too
+
 void Log(const char* format, ...) {
+  const std::lock_guard<std::mutex> hold(g_logLock);
   if (!g_log) return;
   std::fprintf(g_log, "%llu ", Now());
   va_list args;
@@ -92,9 +101,13 @@ void Log(const char* format, ...) {
   std::fflush(g_log);
 }
 
+// Read without a message to the window's thread, which the hooks must never
+// wait for.
 std::string Title(HWND window) {
-  char text[256] = {};
-  ::GetWindowTextA(window, text, sizeof text);
+  wchar_t wide[256] = {};
+  ::InternalGetWindowText(window, wide, ARRAYSIZE(wide));
+  char text[256 * 3] = {};
+  ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, sizeof text, nullptr, nullptr);
   return text;
 }
 
@@ -155,6 +168,49 @@ LRESULT CALLBACK KeyHook(int code, WPARAM message, LPARAM data) {
   }
   return ::CallNextHookEx(nullptr, code, message, data);
 }
+
+// The low-level hooks on a thread that does nothing else, so that they answer
+// at once whatever the windows' thread is doing.
+class HookThread {
+ public:
+  HookThread() {
+    ready_ = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (ready_) thread_ = ::CreateThread(nullptr, 0, Run, this, 0, &id_);
+    if (thread_) ::WaitForSingleObject(ready_, INFINITE);
+  }
+  ~HookThread() {
+    if (thread_) {
+      ::PostThreadMessageA(id_, WM_QUIT, 0, 0);
+      ::WaitForSingleObject(thread_, INFINITE);
+      ::CloseHandle(thread_);
+    }
+    if (ready_) ::CloseHandle(ready_);
+  }
+  HookThread(const HookThread&) = delete;
+  HookThread& operator=(const HookThread&) = delete;
+
+  bool mouse = false, keys = false;
+
+ private:
+  static DWORD WINAPI Run(LPVOID self) {
+    auto& me = *static_cast<HookThread*>(self);
+    MSG msg;
+    ::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the queue, before anyone posts WM_QUIT
+    const HINSTANCE instance = ::GetModuleHandleA(nullptr);
+    const HHOOK mouse = ::SetWindowsHookExA(WH_MOUSE_LL, MouseHook, instance, 0);
+    const HHOOK keys = ::SetWindowsHookExA(WH_KEYBOARD_LL, KeyHook, instance, 0);
+    me.mouse = mouse != nullptr;
+    me.keys = keys != nullptr;
+    ::SetEvent(me.ready_);
+    while (::GetMessageA(&msg, nullptr, 0, 0) > 0) ::DispatchMessageA(&msg);
+    if (mouse) ::UnhookWindowsHookEx(mouse);
+    if (keys) ::UnhookWindowsHookEx(keys);
+    return 0;
+  }
+
+  HANDLE ready_ = nullptr, thread_ = nullptr;
+  DWORD id_ = 0;
+};
 
 void Apply(const Event& e) {
   const auto found = g_windows.find(e.name);
@@ -321,12 +377,11 @@ int main(int argc, char** argv) {
   // A message-only window keeps the schedule's timer while no window is open.
   const HWND clock = ::CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
   if (!clock) return 1;
-  const HHOOK mouse = ::SetWindowsHookExA(WH_MOUSE_LL, MouseHook, instance, 0);
-  const HHOOK keys = ::SetWindowsHookExA(WH_KEYBOARD_LL, KeyHook, instance, 0);
-  if (mouse && keys) {
+  const HookThread hooks;
+  if (hooks.mouse && hooks.keys) {
     Log("hooks ready");
   } else {
-    Log("hooks missing: mouse %d keys %d", mouse != nullptr, keys != nullptr);
+    Log("hooks missing: mouse %d keys %d", hooks.mouse, hooks.keys);
   }
   ::SetTimer(clock, kScheduleTimer, kScheduleTickMs, nullptr);
   RunSchedule();
@@ -336,12 +391,12 @@ int main(int argc, char** argv) {
     ::TranslateMessage(&msg);
     ::DispatchMessageA(&msg);
   }
-  if (mouse) ::UnhookWindowsHookEx(mouse);
-  if (keys) ::UnhookWindowsHookEx(keys);
   // Each window forgets itself as it goes: close them from a copy.
   const auto open = g_windows;
   for (const auto& [name, window] : open) ::DestroyWindow(window);
   ::DestroyWindow(clock);
+  const std::lock_guard<std::mutex> hold(g_logLock);  // the hooks may still log
   std::fclose(g_log);
+  g_log = nullptr;
   return 0;
 }
