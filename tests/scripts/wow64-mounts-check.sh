@@ -117,8 +117,14 @@ for case in "normal end:0" "error:3"; do
         KELVADI_WOW64_LOCK_WAIT=600 env --default-signal=INT,QUIT "$scripts/wow64-session.sh" true \
           2>"$work/second" &
         second=$!
+        # The message comes after the try without waiting (a flock of its own,
+        # gone by then) and before the wait's flock starts.
         waiter=
-        for _ in $(seq 300); do waiter=$(pgrep -P "$second" -x flock) && break; sleep 0.1; done
+        for _ in $(seq 300); do
+          grep -q "waiting up to" "$work/second" && waiter=$(pgrep -P "$second" -x flock) && break
+          waiter=
+          sleep 0.1
+        done
         if [ -z "$waiter" ] || ! grep -q "waiting up to" "$work/second"; then
           fail "$waiting: it was not seen waiting: $(cat "$work/second")"
           kill -KILL "$second"
