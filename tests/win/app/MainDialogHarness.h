@@ -36,6 +36,9 @@ class MainDialogHarness : public CBaseTemplateDlg {
   POINT placeAt{320, 160};
   // The play steps run so far: play ticks that found the dialog ready and idle.
   int playSteps = 0;
+  // Ctrl held once the program's start-up had run: only the tests press it,
+  // so it was held all through that start-up.
+  bool ctrlHeldAfterStart = false;
 
   const std::string& Text(int slot) const { return m_texts[slot]; }
   MorritDisplay& Display() { return m_display; }
@@ -54,6 +57,7 @@ class MainDialogHarness : public CBaseTemplateDlg {
   }
   BOOL OnInitDialog() override {
     const BOOL result = CBaseTemplateDlg::OnInitDialog();
+    ctrlHeldAfterStart = (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
     SetWindowPos(nullptr, placeAt.x, placeAt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     ::SetCursorPos(1100, 900);
     SetTimer(kStartTimer, 30);

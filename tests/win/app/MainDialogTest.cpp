@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -131,29 +132,40 @@ TEST_F(MainDialogTest, CtrlHeldAtStartUpStartsNoTicker) {
   // Held first, so that no dialog of this test was shown just before. Wine
   // brings its key state in line with the X keyboard, where Ctrl is up,
   // whenever one of its windows gets the focus or the pointer; the focus of a
-  // dialog shown just before can arrive late and lift the synthesised Ctrl
-  // before the dialog asks.
+  // dialog shown just before (by an earlier test too) can arrive late and lift
+  // the synthesised Ctrl. A round in which Ctrl was not held all through the
+  // start-up proves nothing and runs again.
   for (const bool ctrlHeld : {true, false}) {
     SCOPED_TRACE(ctrlHeld ? "Ctrl held" : "Ctrl up");
-    MainDialogHarness dialog;
-    dialog.tickerUrl = server.url("/tickertext/ticker.txt");
-    if (ctrlHeld) {
-      SendKey(VK_CONTROL, true);
-      if (!PumpUntil([] { return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; })) {
-        SendKey(VK_CONTROL, false);
-        FAIL() << "the system never saw Ctrl held";
+    bool checked = false;
+    for (int round = 0; round < 5 && !checked; ++round) {
+      MainDialogHarness dialog;
+      dialog.tickerUrl = server.url("/tickertext/ticker.txt");
+      if (ctrlHeld) {
+        SendKey(VK_CONTROL, true);
+        if (!PumpUntil([] { return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; })) {
+          SendKey(VK_CONTROL, false);
+          std::printf("Ctrl lifted before the start-up: the round runs again\n");
+          continue;
+        }
       }
+      dialog.whileShown = [&](MainDialogHarness& d) {
+        if (ctrlHeld) SendKey(VK_CONTROL, false);
+        if (d.ctrlHeldAfterStart != ctrlHeld) {
+          std::printf("Ctrl %s during the start-up: the round runs again\n", ctrlHeld ? "lifted" : "held");
+          return;
+        }
+        checked = true;
+        const auto strip = [&] { return ::FindWindowExA(d.m_hWnd, nullptr, "MyStatusBarClass", nullptr); };
+        const bool shown = PumpUntil([&] { return strip() && ::IsWindowVisible(strip()); }, 5000);
+        EXPECT_EQ(shown, !ctrlHeld);
+        // A ticker that never started has no thread to wait for.
+        EXPECT_EQ(Ticker.StopTicker(0), ctrlHeld);
+      };
+      dialog.DoModal();
+      Ticker.StopTicker(5000);
     }
-    dialog.whileShown = [&](MainDialogHarness& d) {
-      if (ctrlHeld) SendKey(VK_CONTROL, false);
-      const auto strip = [&] { return ::FindWindowExA(d.m_hWnd, nullptr, "MyStatusBarClass", nullptr); };
-      const bool shown = PumpUntil([&] { return strip() && ::IsWindowVisible(strip()); }, 5000);
-      EXPECT_EQ(shown, !ctrlHeld);
-      // A ticker that never started has no thread to wait for.
-      EXPECT_EQ(Ticker.StopTicker(0), ctrlHeld);
-    };
-    dialog.DoModal();
-    Ticker.StopTicker(5000);
+    EXPECT_TRUE(checked) << "in 5 rounds, Ctrl was never held (or never up) all through the start-up";
   }
   std::filesystem::remove_all(served);
 }
