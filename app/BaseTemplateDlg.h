@@ -89,6 +89,10 @@ class CBaseTemplateDlg : public CSkinDialog {
   void ApplyAlwaysOnTop(bool bringToFront);
   void WatchTick();
   void PlayTick();
+  // Ends auto-play, and only ends it: by the time a step decides to stop,
+  // the user's own Stop, pressed during the step's pumped waits, may have
+  // ended it already, and OnAutoPlay would switch it back on.
+  void StopAutoPlay();
   void ShowStatistics();
   // Takes the reading on (ReadingFlow.h) as the last capture's cover
   // allows: none when it was covered.

@@ -134,13 +134,13 @@ void CBaseTemplateDlg::WatchTick() {
 
 void CBaseTemplateDlg::PlayTick() {
   if (Ready && Idle) PlayStep();
-  if (!m_screen.HasWindow()) OnAutoPlay();
+  if (!m_screen.HasWindow()) StopAutoPlay();
   const POINT p = CursorPos();
   const bool held = IsMouseButtonDown(0) && g_PlayFlags.AutoPlay;
   const float movedBy = held ? PointDistance(ToPoint(g_AppState.HoldLastCursor), p) : 0.0f;
   if (HeldStillLongEnough(g_AppState, held, ToCursorPoint(p), movedBy, ::GetTickCount())) {
     // Releasing the button over AutoPlay clicks it: that stops the run there.
-    if (::WindowFromPoint(p) != GetDlgItem(IDC_AUTOPLAY).m_hWnd) OnAutoPlay();
+    if (::WindowFromPoint(p) != GetDlgItem(IDC_AUTOPLAY).m_hWnd) StopAutoPlay();
   }
   if (g_PlayFlags.AutoPlay) ArmTimer(IDT_PLAY, PlayPeriodMs(Settings.PlaySpeed));
 }
@@ -171,6 +171,10 @@ void CBaseTemplateDlg::OnAutoPlay() {
   if (HasPlayTimeLimit(Settings.PlayTime) && !Settings.AlwaysPlayAgain) Settings.AlwaysPlayAgain = true;
   if (on && !m_screen.IsForeground()) m_screen.Activate();
   SetAutoPlayState(on);
+}
+
+void CBaseTemplateDlg::StopAutoPlay() {
+  if (g_PlayFlags.AutoPlay) OnAutoPlay();
 }
 
 void CBaseTemplateDlg::StartPlayTimeTimer() {
@@ -274,7 +278,7 @@ void CBaseTemplateDlg::PlayStep() {
   const uint32_t played = ::GetTickCount();
   NoteRefusal(st, choice ? m_screen.MovesRefusal() : InputRefusal::None, played);
   SetText(0, PlayStepStatus(st, stepText, played), TRUE);
-  if (!Settings.AlwaysPlayAgain && ScreenChar(s, POS_PLAY_AGAIN) == 'X') OnAutoPlay();
+  if (!Settings.AlwaysPlayAgain && ScreenChar(s, POS_PLAY_AGAIN) == 'X') StopAutoPlay();
 }
 
 void CBaseTemplateDlg::MonitorStep() {

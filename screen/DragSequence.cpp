@@ -35,7 +35,7 @@ DropCheck RunPhase(DragActions& actions, const Phase& phase, DragPoint rest,
     if (pass == 0) result = (actions.*phase.locate)();
     if (Found(result)) break;
     actions.Sleep(50);
-    if (actions.PressButtons(other.down)) {
+    if (actions.PressButtons(other.down) == InputRefusal::None) {
       actions.Sleep(50);
       actions.ReleaseButtons(other.up);
     }
@@ -58,7 +58,7 @@ DragPoint DragMidpoint(DragPoint from, DragPoint to) {
   return {HalfwayFrom(from.x, to.x), HalfwayFrom(from.y, to.y)};
 }
 
-bool PerformDrag(DragActions& actions, const DragPlan& plan) {
+InputRefusal PerformDrag(DragActions& actions, const DragPlan& plan) {
   const DragPoint saved = plan.restoreCursor ? actions.Cursor() : DragPoint{};
   const ButtonFlags drag = plan.rightButton ? ButtonFlags{MOUSE_RIGHT_DOWN, MOUSE_RIGHT_UP}
                                             : ButtonFlags{MOUSE_LEFT_DOWN, MOUSE_LEFT_UP};
@@ -67,10 +67,13 @@ bool PerformDrag(DragActions& actions, const DragPlan& plan) {
 
   actions.SetCursor(plan.from);
   // As a click's, only with the pointer on the hand place itself: a place
-  // off the monitors leaves it at their edge, over whatever lies there.
-  if (!(actions.Cursor() == plan.from) || !actions.PressButtons(drag.down)) {
+  // off the monitors, or outside a confinement of the pointer, leaves it at
+  // their edge, over whatever lies there.
+  const InputRefusal pressed = actions.Cursor() == plan.from ? actions.PressButtons(drag.down)
+                                                              : InputRefusal::PointerAway;
+  if (pressed != InputRefusal::None) {
     if (plan.restoreCursor) actions.SetCursor(saved);
-    return false;
+    return pressed;
   }
   const DragPoint mid = DragMidpoint(plan.from, plan.to);
   actions.SetCursor(mid);
@@ -93,12 +96,12 @@ bool PerformDrag(DragActions& actions, const DragPlan& plan) {
   }
   // Covered meanwhile: the tile goes back where it was taken, and the move
   // counts as not played.
-  const bool dropped = actions.PointerOnGame();
-  if (!dropped) actions.SetCursor(plan.from);
+  const InputRefusal dropRefusal = actions.DropRefusal();
+  if (dropRefusal != InputRefusal::None) actions.SetCursor(plan.from);
   actions.ReleaseButtons(drag.up);
   if (plan.restoreCursor) {
     actions.Sleep(plan.restoreDelay);
     actions.SetCursor(saved);
   }
-  return dropped;
+  return dropRefusal;
 }

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "screen/InputRefusal.h"
+
 // A screen point of a drag.
 struct DragPoint {
   int x = 0, y = 0;
@@ -33,14 +35,14 @@ class DragActions {
   virtual void SetCursor(DragPoint screen) = 0;
   virtual DragPoint Cursor() = 0;
   // One mouse event without movement carrying these button flags, at the
-  // pointer's place: a press only where that place is on the game (false,
-  // nothing sent, elsewhere); a release always, since a button the drag
-  // pressed must not be left held.
-  virtual bool PressButtons(std::uint32_t flags) = 0;
+  // pointer's place: a press only where that place is on the game (None),
+  // else nothing is sent and the answer says why not; a release always,
+  // since a button the drag pressed must not be left held.
+  virtual InputRefusal PressButtons(std::uint32_t flags) = 0;
   virtual void ReleaseButtons(std::uint32_t flags) = 0;
-  // Whether the pointer's place is on the game, so that a release there
-  // drops the tile on the game and on nothing else.
-  virtual bool PointerOnGame() = 0;
+  // Why a release at the pointer's place would not drop the tile on the
+  // game alone; None when it would.
+  virtual InputRefusal DropRefusal() = 0;
   virtual void Sleep(unsigned milliseconds) = 0;
   // A wait that lets the UI thread's messages run.
   virtual void WaitPumping(unsigned milliseconds) = 0;
@@ -67,8 +69,10 @@ inline constexpr int USER_MOVE_LIMIT = 10;
 
 // The whole drag: press, move, up to two phases of three looks, release.
 // The press is made only with the pointer on the hand place (`from`)
-// itself, and only where the guard lets it. False when the tile was not
-// dropped where the drag meant: the press was not made (nothing sent), or
-// the drop point was not on the game, and the tile was released back where
-// it was taken.
-bool PerformDrag(DragActions& actions, const DragPlan& plan);
+// itself, and only where the guard lets it. None when the tile was dropped
+// where the drag meant; else why not, never None: PointerAway when the
+// pointer did not reach the hand place (confined elsewhere, or held by the
+// user's hand) and the guard's reason when it kept the press back (nothing
+// sent either way), or its reason at the drop point, where the tile was
+// then not dropped but released back where it was taken.
+InputRefusal PerformDrag(DragActions& actions, const DragPlan& plan);

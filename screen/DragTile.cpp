@@ -18,25 +18,24 @@ class SystemDrag : public DragActions {
     return {static_cast<int>(p.x), static_cast<int>(p.y)};
   }
   // The physical button: the user's button swap is not consulted.
-  bool PressButtons(std::uint32_t flags) override { return PressButtonsOn(window_, flags, &refused_); }
+  InputRefusal PressButtons(std::uint32_t flags) override {
+    InputRefusal refused = InputRefusal::None;
+    PressButtonsOn(window_, flags, &refused);
+    return refused;
+  }
   void ReleaseButtons(std::uint32_t flags) override { ReleaseMouseButtons(flags); }
-  bool PointerOnGame() override {
+  InputRefusal DropRefusal() override {
     POINT p{};
-    refused_ = GetCursorPos(&p) ? InputRefusalAt(window_, {p}) : InputRefusal::PointerAway;
-    return refused_ == InputRefusal::None;
+    return GetCursorPos(&p) ? InputRefusalAt(window_, {p}) : InputRefusal::PointerAway;
   }
   void Sleep(unsigned milliseconds) override { ::Sleep(milliseconds); }
   void WaitPumping(unsigned milliseconds) override { ::WaitPumping(milliseconds); }
   DropCheck LocateSmall() override { return LocateDropMark(window_, check_); }
   DropCheck LocateLarge() override { return LocateDropMarkLarge(window_, check_); }
 
-  // Why the press, or the drop, was refused last.
-  InputRefusal Refused() const { return refused_; }
-
  private:
   HWND window_;
   ScreenRegion check_;
-  InputRefusal refused_ = InputRefusal::None;
 };
 
 DragPoint OnScreen(HWND window, POINT p) {
@@ -59,7 +58,7 @@ bool DragTile(HWND window, DragInfo drag, InputRefusal* refused) {
   plan.checkOrigin = OnScreen(window, {drag.check.left, drag.check.top});
   plan.restoreDelay = drag.restoreDelay;
   SystemDrag actions(window, drag.check);
-  const bool dropped = PerformDrag(actions, plan);
-  if (!dropped && refused) *refused = actions.Refused();
-  return dropped;
+  const InputRefusal refusal = PerformDrag(actions, plan);
+  if (refusal != InputRefusal::None && refused) *refused = refusal;
+  return refusal == InputRefusal::None;
 }

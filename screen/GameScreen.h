@@ -117,7 +117,8 @@ class GameScreen {
   void AnswerExtendTurnTime();
 
   // Move playing (MovePlaying.cpp): always true, the caller may go on.
-  // Nothing is played when the capture the list was chosen from was covered
+  // Nothing is played while the game is not found or the user holds the
+  // primary button, or when the capture the list was chosen from was covered
   // or the game is covered now; a list is played only while every point it
   // aims at is clear for input to the game, and a point that is not ends it.
   // MovesPlayed then tells the caller. Nothing here raises the game: the
@@ -129,10 +130,9 @@ class GameScreen {
   // dropped), so that the move is not taken as made and is tried again at
   // the next step.
   bool MovesPlayed() const { return movesPlayed_; }
-  // Why the input guard kept the last PlayMoves' list back (InputRefusal::
-  // None when it did not: the list was played, or stopped for another
-  // reason); a list kept back by a cover of the capture or of the game now
-  // says Covered.
+  // Why the last PlayMoves' list was not played while auto-play stayed on
+  // (MoveListOutcome, ListStartRefusal): never None then; None when it was
+  // played, or auto-play went off.
   InputRefusal MovesRefusal() const { return movesRefusal_; }
 
  private:
@@ -162,9 +162,10 @@ struct DragInfo {
   DWORD restoreDelay = 0;
 };
 
-// False when the window is not valid, the press point is not clear for
-// input to it (nothing sent), or the drop point was covered (the tile is
-// released back where it was taken); then `refused`, when given, says why.
+// False when the window is not valid, the pointer did not reach the press
+// point or that point is not clear for input to the window (nothing sent),
+// or the drop point was not (the tile is released back where it was taken);
+// then `refused`, when given, says why (PerformDrag).
 bool DragTile(HWND window, DragInfo drag, InputRefusal* refused = nullptr);
 // The drop checks of one look (DropMarks.cpp): the check rectangle of the
 // window as the screen shows it now.

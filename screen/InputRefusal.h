@@ -5,9 +5,11 @@
 
 enum class InputRefusal {
   None,           // clear: the input reaches the window and nothing else
-  NoWindow,       // the window is gone
-  Covered,        // a window that the user sees lies over the point (CoverRule.h)
-  MouseCaptured,  // another window holds the mouse, and would get every mouse event
+  NoWindow,       // the window is gone, or the game is no longer found in it
+  Covered,        // a window that the user sees lies over the point or the game (CoverRule.h)
+  MouseCaptured,  // another window holds the mouse, and would get every mouse event; or
+                  // the user holds a button down
   OtherWindow,    // another window, that is no cover, lies under the point and would get the input
-  PointerAway,    // the pointer is not on the point: the user's hand, or the system, moved it
+  PointerAway,    // the pointer is not on the point: the user's hand, or the system (a
+                  // confinement of the pointer, a monitor's edge), keeps it elsewhere
 };

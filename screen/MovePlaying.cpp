@@ -14,15 +14,20 @@ class GameMoves : public MoveActions {
   GameMoves(GameScreen& game, const ScreenRegion& check) : game_(game), check_(check) {}
 
   void WaitPumping(unsigned milliseconds) override { ::WaitPumping(milliseconds); }
-  bool OnGame(const std::vector<MovePlace>& places) override {
+  // A list chosen from a capture that showed another window over the game,
+  // or a game covered since, is not played: the next step reads it again.
+  InputRefusal StartRefusal() override {
+    return ListStartRefusal(game_.IsFound(), IsMouseButtonDown(BUTTON_PRIMARY),
+                            game_.CaptureCover().kind != CoverKind::None || game_.IsCovered());
+  }
+  InputRefusal PlacesRefusal(const std::vector<MovePlace>& places) override {
     std::vector<POINT> points;
     for (const MovePlace& place : places)
       points.push_back(WindowToScreen(game_.Window(), place.dropTarget ? game_.DropTarget(place.index)
                                                                       : game_.Point(place.index)));
-    refused_ = InputRefusalAt(game_.Window(), points);
-    return refused_ == InputRefusal::None;
+    return InputRefusalAt(game_.Window(), points);
   }
-  bool Drag(int slot, int dropTarget) override {
+  InputRefusal Drag(int slot, int dropTarget) override {
     DragInfo drag;
     drag.from = game_.Point(slot);
     drag.to = game_.DropTarget(dropTarget);
@@ -30,7 +35,8 @@ class GameMoves : public MoveActions {
     drag.restoreCursor = true;
     drag.check = check_;
     drag.restoreDelay = 20;
-    return DragTile(game_.Window(), drag, &refused_);
+    InputRefusal refused = InputRefusal::None;
+    return DragTile(game_.Window(), drag, &refused) ? InputRefusal::None : refused;
   }
   void AnswerDialog(int code) override {
     switch (code) {
@@ -43,34 +49,24 @@ class GameMoves : public MoveActions {
       default: break;
     }
   }
-  bool Click(int point) override {
-    return ClickAtEx(game_.Window(), game_.Point(point), BUTTON_PRIMARY, true, false, 0, 0, &refused_);
+  InputRefusal Click(int point) override {
+    InputRefusal refused = InputRefusal::None;
+    return ClickAtEx(game_.Window(), game_.Point(point), BUTTON_PRIMARY, true, false, 0, 0, &refused)
+               ? InputRefusal::None
+               : refused;
   }
-
-  // Why the guard refused the input that ended the list; None while none was.
-  InputRefusal Refused() const { return refused_; }
 
  private:
   GameScreen& game_;
   ScreenRegion check_;
-  InputRefusal refused_ = InputRefusal::None;
 };
 
 }  // namespace
 
 bool GameScreen::PlayMoves(const MoveList& moves) {
-  movesPlayed_ = moves.empty();
-  movesRefusal_ = InputRefusal::None;
-  if (!IsFound() || IsMouseButtonDown(BUTTON_PRIMARY) || moves.empty()) return true;
-  // A list chosen from a capture that showed another window over the game,
-  // or a game covered since: nothing is played, and the next step reads the
-  // game again.
-  if (captureCover_.kind != CoverKind::None || IsCovered()) {
-    movesRefusal_ = InputRefusal::Covered;
-    return true;
-  }
   GameMoves actions(*this, {anchorX_ - 414, anchorY_ - 270, anchorX_ - 115, anchorY_ - 71});
-  movesPlayed_ = PlayMoveList(moves, actions);
-  if (!movesPlayed_) movesRefusal_ = actions.Refused();
+  const MoveListOutcome outcome = PlayMoveList(moves, actions);
+  movesPlayed_ = outcome.played;
+  movesRefusal_ = outcome.refused;
   return true;
 }

@@ -70,26 +70,42 @@ std::vector<MovePlace> PlacesOfPlan(const std::vector<MoveStep>& plan) {
   return places;
 }
 
-bool PlayMoveList(const MoveList& moves, MoveActions& actions) {
-  if (moves.empty()) return true;
-  if (!g_PlayFlags.AutoPlay) return false;
+InputRefusal ListStartRefusal(bool gameFound, bool buttonHeld, bool covered) {
+  if (!gameFound) return InputRefusal::NoWindow;
+  if (buttonHeld) return InputRefusal::MouseCaptured;
+  if (covered) return InputRefusal::Covered;
+  return InputRefusal::None;
+}
+
+MoveListOutcome PlayMoveList(const MoveList& moves, MoveActions& actions) {
+  constexpr MoveListOutcome kPlayed{true, InputRefusal::None};
+  // Auto-play off: the user's Stop, which needs no reason.
+  constexpr MoveListOutcome kStopped{false, InputRefusal::None};
+  const auto keptBack = [](InputRefusal why) { return MoveListOutcome{false, why}; };
+  if (moves.empty()) return kPlayed;
+  if (!g_PlayFlags.AutoPlay) return kStopped;
+  if (const InputRefusal why = actions.StartRefusal(); why != InputRefusal::None) return keptBack(why);
   const std::vector<MoveStep> plan = PlanMoveList(moves);
-  if (const std::vector<MovePlace> places = PlacesOfPlan(plan);
-      !places.empty() && !actions.OnGame(places))
-    return false;
+  if (const std::vector<MovePlace> places = PlacesOfPlan(plan); !places.empty()) {
+    if (const InputRefusal why = actions.PlacesRefusal(places); why != InputRefusal::None)
+      return keptBack(why);
+  }
   for (const MoveStep& step : plan) {
+    InputRefusal why = InputRefusal::None;
     switch (step.kind) {
       case MoveStep::Kind::Code:
-        if (!g_PlayFlags.AutoPlay) return false;
-        if (step.index == POS_PLAY_AGAIN && !Settings.AlwaysPlayAgain) return true;
+        if (!g_PlayFlags.AutoPlay) return kStopped;
+        if (step.index == POS_PLAY_AGAIN && !Settings.AlwaysPlayAgain) return kPlayed;
         break;
       // Looked at again right before each input: the user may have switched
       // auto-play off during the wait before it.
       case MoveStep::Kind::Click:
-        if (!g_PlayFlags.AutoPlay || !actions.Click(step.index)) return false;
+        if (!g_PlayFlags.AutoPlay) return kStopped;
+        why = actions.Click(step.index);
         break;
       case MoveStep::Kind::Drag:
-        if (!g_PlayFlags.AutoPlay || !actions.Drag(step.index, step.dropTarget)) return false;
+        if (!g_PlayFlags.AutoPlay) return kStopped;
+        why = actions.Drag(step.index, step.dropTarget);
         break;
       case MoveStep::Kind::Answer:
         actions.AnswerDialog(step.index);
@@ -101,6 +117,7 @@ bool PlayMoveList(const MoveList& moves, MoveActions& actions) {
         actions.WaitPumping(PauseBetweenCodes());
         break;
     }
+    if (why != InputRefusal::None) return g_PlayFlags.AutoPlay ? keptBack(why) : kStopped;
   }
-  return true;
+  return kPlayed;
 }

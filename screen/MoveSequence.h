@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "screen/InputRefusal.h"
 #include "screen/ScreenString.h"
 
 // The drop target a tile goes to: 0-3 for the ends 44-47, 4 for anything
@@ -59,28 +60,48 @@ struct MovePlace {
 // at the dialogs' own windows and add nothing.
 std::vector<MovePlace> PlacesOfPlan(const std::vector<MoveStep>& plan);
 
+// Why no list can start now, in this order: the game not found (NoWindow),
+// the user holding the primary button down (MouseCaptured: the mouse is
+// held, and a press now would come between the user's own), a window over
+// the capture the list was chosen from or over the game now (Covered).
+// None when a list may start.
+InputRefusal ListStartRefusal(bool gameFound, bool buttonHeld, bool covered);
+
 // The effects of playing a list; points and drop targets are named by their
-// index in the game's tables. Each input returns whether it reached the game
-// (false: a covered point kept it back).
+// index in the game's tables. Each look and each input answers why it was
+// kept back, None when it was not (the input reached the game).
 class MoveActions {
  public:
   virtual ~MoveActions() = default;
   virtual void WaitPumping(unsigned milliseconds) = 0;
-  // Whether every one of these places is on the game now.
-  virtual bool OnGame(const std::vector<MovePlace>& places) = 0;
+  // Why no list can start now (ListStartRefusal).
+  virtual InputRefusal StartRefusal() = 0;
+  // Why not every one of these places is on the game now.
+  virtual InputRefusal PlacesRefusal(const std::vector<MovePlace>& places) = 0;
   // Drags the tile at point `slot` onto drop target `dropTarget`.
-  virtual bool Drag(int slot, int dropTarget) = 0;
+  virtual InputRefusal Drag(int slot, int dropTarget) = 0;
   virtual void AnswerDialog(int code) = 0;
-  virtual bool Click(int point) = 0;
+  virtual InputRefusal Click(int point) = 0;
+};
+
+// How playing a list ended.
+struct MoveListOutcome {
+  // The move was made: every code was played, or the list ended at its
+  // code 52 (or was empty).
+  bool played = true;
+  // Why it was not, while auto-play stayed on: never None then. None when
+  // it was played, or auto-play was off or went off (the user's Stop says
+  // why nothing more is played).
+  InputRefusal refused = InputRefusal::None;
+  friend constexpr bool operator==(MoveListOutcome, MoveListOutcome) = default;
 };
 
 // Plays the list's steps while auto-play stays on (tested as each code
 // begins, and again right before each click and drag, so that no tile is
 // dragged after the user switched it off during the wait before the drag);
-// a code 52 while AlwaysPlayAgain is off ends the list. Nothing is
-// played unless every place of the list is on the game first. True when the
-// move was made: every code was played, or the list ended at that code 52.
-// False when it was cut short: a covered point kept an input back, or
-// auto-play went off before a code (say between a list's click and its
-// drag, so that its tile was never dropped), or was off from the start.
-bool PlayMoveList(const MoveList& moves, MoveActions& actions);
+// a code 52 while AlwaysPlayAgain is off ends the list. Nothing is played
+// unless a list may start and every place of the list is on the game
+// first. Not played when it was cut short: a look or an input was kept
+// back, or auto-play went off before a code (say between a list's click and
+// its drag, so that its tile was never dropped), or was off from the start.
+MoveListOutcome PlayMoveList(const MoveList& moves, MoveActions& actions);

@@ -10,6 +10,9 @@ packages=(
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
   wine wine64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   xvfb xauth x11-apps imagemagick xdotool
+  # Arial's metrics: without it Wine draws Arial in a wider stand-in and
+  # text that fits on Windows is cut.
+  fonts-liberation
   python3 zip
   debootstrap debian-archive-keyring
 )

@@ -5,7 +5,7 @@
 //   kelvadi_test_window --title T [--class C] [--color RRGGBB]
 //                       [--rect X Y W H] [--seconds N] [--hidden] [--minimised]
 //                       [--bitmap FILE.bmp [--while-held]] [--child TITLE] [--log FILE]
-//                       [--second TITLE X Y W H] [--topmost] [--owner PID]
+//                       [--second TITLE X Y W H] [--topmost] [--clip L T R B] [--owner PID]
 //
 // --rect is the outer window rectangle. --bitmap paints a BMP file at the
 // client area's top-left corner over the colour; with --while-held only
@@ -20,6 +20,11 @@
 // a second plain top-level window of the same process (shown first, so the
 // main window stands above it), e.g. a game window beside its dialog.
 // --topmost keeps the main window above every window that is not topmost.
+// --clip confines the pointer to that screen rectangle (right and bottom
+// excluded), as a full-screen game or a remote-desktop client does, from
+// before the window is marked until it closes; like a cursor-lock tool it
+// confines it again every 20 ms, since the system frees the pointer
+// whenever another window comes to the front.
 //
 // The window closes on WM_CLOSE, after N seconds, and when the process PID
 // ends, so a test that dies never leaves it behind. A window with an owner
@@ -38,10 +43,13 @@
 namespace {
 
 constexpr UINT_PTR kLifetimeTimer = 1;
+constexpr UINT_PTR kClipTimer = 2;
 
 HBITMAP g_picture = nullptr;
 bool g_whileHeld = false;
 bool g_held = false;
+bool g_clipped = false;
+RECT g_clip{};
 FILE* g_log = nullptr;
 
 void PaintPicture(HWND hwnd) {
@@ -88,8 +96,10 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_TIMER:
       if (wParam == kLifetimeTimer) DestroyWindow(hwnd);
+      if (wParam == kClipTimer) ClipCursor(&g_clip);
       return 0;
     case WM_DESTROY:
+      if (g_clipped) ClipCursor(nullptr);
       PostQuitMessage(0);
       return 0;
     default:
@@ -144,6 +154,12 @@ int main(int argc, char** argv) {
       log = argv[++i];
     } else if (is("--topmost", 0)) {
       topmost = true;
+    } else if (is("--clip", 4)) {
+      g_clipped = true;
+      g_clip.left = std::atoi(argv[++i]);
+      g_clip.top = std::atoi(argv[++i]);
+      g_clip.right = std::atoi(argv[++i]);
+      g_clip.bottom = std::atoi(argv[++i]);
     } else if (is("--second", 5)) {
       second = argv[++i];
       sx = std::atoi(argv[++i]);
@@ -188,6 +204,10 @@ int main(int argc, char** argv) {
   if (seconds < 0) seconds = owner ? 0 : 30;
   if (seconds > 0) SetTimer(hwnd, kLifetimeTimer, static_cast<UINT>(seconds) * 1000u, nullptr);
   UpdateWindow(hwnd);
+  if (g_clipped) {
+    if (!ClipCursor(&g_clip)) return 8;
+    SetTimer(hwnd, kClipTimer, 20, nullptr);
+  }
   // Marks the window tests look for among the process's top-level windows,
   // which include a hidden one the system adds for text input. Marked only
   // once shown: the window turns visible early in ShowWindow, which then

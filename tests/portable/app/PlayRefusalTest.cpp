@@ -8,12 +8,20 @@
 
 #include "app/AppState.h"
 #include "app/StatusTexts.h"
+#include "engine/PlayFlags.h"
+#include "framework/Settings.h"
+#include "screen/MoveSequence.h"
+#include "tests/support/MoveRecorders.h"
 
 namespace {
 
 class PlayRefusal : public testing::Test {
  protected:
   void SetUp() override { ResetAppState(); }
+  void TearDown() override {
+    ResetPlayFlags();
+    ResetSettings();
+  }
   // One play step at `now` whose own text is `stepText` and whose move the
   // guard kept back for `refusal` (None: not kept back): what it shows
   // before and after its try, as the play step does.
@@ -68,6 +76,32 @@ TEST_F(PlayRefusal, ACoverOrALostWindowIsNoRefusalOfItsOwn) {
     EXPECT_EQ(Step(7'000, other), (Shown{kWaiting, kPlaying})) << "it ends the refusal";
     EXPECT_EQ(Step(8'000, InputRefusal::MouseCaptured), (Shown{kPlaying, kWaiting}));
   }
+}
+
+// Another program confines the pointer above the game's hand, as ClipCursor
+// does: every lead's drag is kept back before its press, nothing is pressed,
+// and from 2 s on the status says why. Once the confinement ends the lead is
+// played, and the status says so.
+TEST_F(PlayRefusal, ADragWhosePointerIsConfinedAwayFromTheHandSaysSoFromTwoSecondsOn) {
+  g_PlayFlags.AutoPlay = true;
+  Settings.PlaySpeed = 1;  // a play step every 700 ms
+  MoveRecorder game;
+  game.hand.clip = PointerClip{0, 0, 1920, 600};  // the hand place is at y 600
+  const uint32_t start = 50'000;
+  for (uint32_t now = start; now <= start + 4'200; now += 700) {
+    SCOPED_TRACE(now - start);
+    const MoveListOutcome outcome = PlayMoveList({8}, game);
+    EXPECT_FALSE(outcome.played);
+    const std::string shown = Step(now, outcome.refused)[1];
+    EXPECT_EQ(shown, now - start < kRefusalStatusMs ? kWaiting : kPointerNotOnTarget);
+  }
+  EXPECT_EQ(game.hand.Presses(), 0) << "a press away from the hand place";
+  EXPECT_EQ(game.hand.Count("left up") + game.hand.Count("right up"), 0);
+
+  game.hand.clip.reset();
+  EXPECT_TRUE(PlayMoveList({8}, game).played);
+  EXPECT_EQ(Step(start + 4'900, InputRefusal::None), (Shown{kPointerNotOnTarget, kPlaying}));
+  EXPECT_EQ(game.hand.Count("left down"), 1) << "the tile taken";
 }
 
 // The reason shown is the last one; the time counts from the first step kept

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "screen/ClickSequence.h"
+#include "tests/support/InputEvents.h"
 
 namespace {
-
-using Events = std::vector<std::string>;
 
 // Records what a click does; the guard refuses the presses numbered in
 // `refused` (1 = the first), as when a window arrived over the point just
@@ -24,26 +23,17 @@ class ClickRecorder : public ClickActions {
   void RestoreCursor() override { events.push_back("restore"); }
   bool PressButtons(std::uint32_t flags) override {
     const bool ok = std::find(refused.begin(), refused.end(), ++presses_) == refused.end();
-    events.push_back(std::string(ok ? "" : "refused ") + Name(flags));
+    events.push_back(std::string(ok ? "" : "refused ") + ButtonEvent(flags));
     held_ = ok;
     return ok;
   }
-  void ReleaseButtons(std::uint32_t flags) override { events.push_back(Name(flags)); }
+  void ReleaseButtons(std::uint32_t flags) override { events.push_back(ButtonEvent(flags)); }
   void Sleep(unsigned ms) override {
     events.push_back(held_ && ms >= 8 && ms <= 15 ? "hold" : "sleep " + std::to_string(ms));
     held_ = false;
   }
 
  private:
-  static std::string Name(std::uint32_t flags) {
-    switch (flags) {
-      case MOUSE_LEFT_DOWN: return "left down";
-      case MOUSE_LEFT_UP: return "left up";
-      case MOUSE_RIGHT_DOWN: return "right down";
-      case MOUSE_RIGHT_UP: return "right up";
-      default: return "buttons " + std::to_string(flags);
-    }
-  }
   int presses_ = 0;
   bool held_ = false;
 };

@@ -7,42 +7,9 @@
 #include "engine/PlayFlags.h"
 #include "framework/Settings.h"
 #include "screen/MoveSequence.h"
+#include "tests/support/MoveRecorders.h"
 
 namespace {
-
-using Events = std::vector<std::string>;
-
-class MoveRecorder : public MoveActions {
- public:
-  Events events;
-  std::function<void(int)> onWait;  // called with the wait's number, from 1
-
-  void WaitPumping(unsigned ms) override {
-    events.push_back("wait " + std::to_string(ms));
-    if (onWait) onWait(++waits_);
-  }
-  bool OnGame(const std::vector<MovePlace>& places) override {
-    std::string text = "on game?";
-    for (const MovePlace& p : places) text += (p.dropTarget ? " target " : " ") + std::to_string(p.index);
-    events.push_back(text);
-    return !coveredAtStart;
-  }
-  bool Drag(int slot, int dropTarget) override {
-    events.push_back("drag " + std::to_string(slot) + " to " + std::to_string(dropTarget));
-    return slot != coveredPoint;
-  }
-  void AnswerDialog(int code) override { events.push_back("answer " + std::to_string(code)); }
-  bool Click(int point) override {
-    events.push_back("click " + std::to_string(point));
-    return point != coveredPoint;
-  }
-
-  bool coveredAtStart = false;  // a place of the list is covered before it starts
-  int coveredPoint = -1;        // covered once the list is under way
-
- private:
-  int waits_ = 0;
-};
 
 class MovePlaying : public testing::Test {
  protected:
@@ -129,10 +96,81 @@ TEST_F(MovePlaying, AListIsPlayedOnlyWhileEveryPlaceItNeedsIsOnTheGame) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     MoveRecorder r;
-    r.coveredAtStart = row.coveredAtStart;
-    r.coveredPoint = row.coveredPoint;
-    EXPECT_EQ(PlayMoveList(row.moves, r), row.played);
+    if (row.coveredAtStart) r.placesRefusal = InputRefusal::Covered;
+    r.refusedPoint = row.coveredPoint;
+    EXPECT_EQ(PlayMoveList(row.moves, r).played, row.played);
     EXPECT_EQ(r.events, row.events);
+  }
+}
+
+// Every way a list can end: played, or not played and why. While auto-play
+// stays on, a list that was not played always names a reason, so that the
+// play loop can say why nothing happens; auto-play switched off is the
+// user's own Stop and names none.
+TEST_F(MovePlaying, EveryWayAListEndsUnplayedWhileAutoPlayIsOnNamesItsReason) {
+  using R = InputRefusal;
+  const PointerClip aboveTheHand{0, 0, 1920, 600};  // the hand place is at y 600
+  const struct {
+    const char* name;
+    MoveList moves;
+    std::function<void(MoveRecorder&)> arrange;
+    MoveListOutcome outcome;
+  } rows[] = {
+      {"played whole", {44, 6}, [](MoveRecorder&) {}, {true, R::None}},
+      {"ended at play again, as the settings say", {49, 52},
+       [](MoveRecorder&) { Settings.AlwaysPlayAgain = false; }, {true, R::None}},
+      {"the game no longer found", {44, 6}, [](MoveRecorder& r) { r.gameFound = false; }, {false, R::NoWindow}},
+      {"the user holding the button", {44, 6}, [](MoveRecorder& r) { r.buttonHeld = true; },
+       {false, R::MouseCaptured}},
+      {"a window over the capture or the game", {8}, [](MoveRecorder& r) { r.covered = true; },
+       {false, R::Covered}},
+      {"another window under a place before the start", {44, 6},
+       [](MoveRecorder& r) { r.placesRefusal = R::OtherWindow; }, {false, R::OtherWindow}},
+      {"a window holding the mouse before the start", {8},
+       [](MoveRecorder& r) { r.placesRefusal = R::MouseCaptured; }, {false, R::MouseCaptured}},
+      {"a click whose pointer did not arrive", {44, 6},
+       [](MoveRecorder& r) { r.refusedPoint = 44, r.pointRefusal = R::PointerAway; }, {false, R::PointerAway}},
+      {"a click onto a window come in the way", {49},
+       [](MoveRecorder& r) { r.refusedPoint = 49, r.pointRefusal = R::OtherWindow; }, {false, R::OtherWindow}},
+      {"the game's window gone under way", {44, 6},
+       [](MoveRecorder& r) { r.refusedPoint = 44, r.pointRefusal = R::NoWindow; }, {false, R::NoWindow}},
+      {"a lead whose hand place the pointer cannot reach", {8},
+       [&](MoveRecorder& r) { r.hand.clip = aboveTheHand; }, {false, R::PointerAway}},
+      {"a play whose drag, after its click, cannot reach the hand place", {44, 6},
+       [&](MoveRecorder& r) { r.hand.clip = aboveTheHand; }, {false, R::PointerAway}},
+      {"a lead whose pointer the user holds away from the hand place", {8},
+       [](MoveRecorder& r) { r.hand.landsElsewhere = {{{100, 600}, {140, 620}}}; }, {false, R::PointerAway}},
+      {"a drag's press kept back by a window over the hand place", {8},
+       [](MoveRecorder& r) { r.hand.covered = {{100, 600}}, r.hand.coveredAs = R::OtherWindow; },
+       {false, R::OtherWindow}},
+      {"a drop point covered: the tile put back", {8},
+       [](MoveRecorder& r) { r.hand.covered = {{500, 200}}; }, {false, R::Covered}},
+      {"auto-play off from the start", {44, 6}, [](MoveRecorder&) { g_PlayFlags.AutoPlay = false; },
+       {false, R::None}},
+      {"auto-play switched off before the drag", {44, 6},
+       [](MoveRecorder& r) { r.onWait = [](int) { g_PlayFlags.AutoPlay = false; }; }, {false, R::None}},
+      {"auto-play switched off during a drag whose drop is then kept back", {8},
+       [](MoveRecorder& r) {
+         r.hand.covered = {{500, 200}};
+         r.hand.onWait = [](int) { g_PlayFlags.AutoPlay = false; };
+       },
+       {false, R::None}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ResetSettings();
+    g_PlayFlags.AutoPlay = true;
+    MoveRecorder r;
+    row.arrange(r);
+    const MoveListOutcome outcome = PlayMoveList(row.moves, r);
+    EXPECT_EQ(outcome.played, row.outcome.played);
+    EXPECT_EQ(outcome.refused, row.outcome.refused);
+    if (g_PlayFlags.AutoPlay && !outcome.played) {
+      EXPECT_NE(outcome.refused, R::None) << "kept back without a word";
+    }
+    if (row.outcome.refused == R::PointerAway) {
+      EXPECT_EQ(r.hand.Presses(), 0) << "a press away from its point";
+    }
   }
 }
 
@@ -141,14 +179,14 @@ TEST_F(MovePlaying, PlayAgainWithoutTheSettingEndsTheList) {
   EXPECT_EQ(Play({52}), Events{});
   EXPECT_EQ(Play({49, 52, 49}), (Events{"click 49", "wait 1000", "wait 1500"}));
   MoveRecorder r;
-  EXPECT_TRUE(PlayMoveList({49, 52}, r)) << "the list ended as it should";
+  EXPECT_TRUE(PlayMoveList({49, 52}, r).played) << "the list ended as it should";
 }
 
 TEST_F(MovePlaying, NothingIsPlayedWithoutAutoPlayOrForAnEmptyList) {
   MoveRecorder r;
-  EXPECT_TRUE(PlayMoveList({}, r)) << "nothing to do is done";
+  EXPECT_TRUE(PlayMoveList({}, r).played) << "nothing to do is done";
   g_PlayFlags.AutoPlay = false;
-  EXPECT_FALSE(PlayMoveList({44, 6}, r)) << "the move was not made";
+  EXPECT_FALSE(PlayMoveList({44, 6}, r).played) << "the move was not made";
   EXPECT_EQ(r.events, Events{});
 }
 
@@ -184,7 +222,7 @@ TEST_F(MovePlaying, AListCutShortByAutoPlayGoingOffIsNotPlayed) {
     r.onWait = [&](int wait) {
       if (wait == row.offAtWait) g_PlayFlags.AutoPlay = false;
     };
-    EXPECT_EQ(PlayMoveList(row.moves, r), row.played);
+    EXPECT_EQ(PlayMoveList(row.moves, r).played, row.played);
     EXPECT_EQ(r.events, row.events);
   }
 }

@@ -402,6 +402,49 @@ TEST_F(SimulatorTest, AutoPlayStopsAtPlayAgainUnlessItAlwaysPlaysAgain) {
   }
 }
 
+// The user's Stop, pressed while a play step waits between the inputs of
+// its move: a timer of the dialog's thread presses it, as a click on the
+// button would be dispatched there, once the step is under way.
+struct StopDuringStep {
+  static void CALLBACK Press(HWND, UINT, UINT_PTR id, DWORD) {
+    if (!dialog || dialog->ReadyAndIdle() || !g_PlayFlags.AutoPlay) return;
+    ::KillTimer(nullptr, id);
+    dialog->Command(IDC_AUTOPLAY);
+    pressed = true;
+  }
+  static inline MainDialogHarness* dialog = nullptr;
+  static inline bool pressed = false;
+};
+
+// A step whose reading shows "Play Again?" ends auto-play when the options
+// say not to play again; when the user's Stop ended it already during that
+// step, it stays ended: the step switches nothing back on and arms no play.
+TEST_F(SimulatorTest, StopPressedDuringAStepThatSeesPlayAgainStaysStopped) {
+  // Game button 49 is answered first, a click and a second's wait after it.
+  Send("position text banner=1 buttons=49");
+  ASSERT_EQ(sim_->GetTruth().screen[POS_PLAY_AGAIN], 'X');
+  Run([&](MainDialogHarness& d) {
+    Settings.PlaySpeed = 1;
+    Settings.PlayTime = 6;
+    Settings.AlwaysPlayAgain = false;
+    StopDuringStep::dialog = &d;
+    StopDuringStep::pressed = false;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, StopDuringStep::Press);
+    d.Command(IDC_AUTOPLAY);
+    ASSERT_TRUE(g_PlayFlags.AutoPlay);
+    // Looked at between messages of this loop: the whole play tick is over.
+    const bool stepEnded = PumpUntil([&] { return StopDuringStep::pressed && d.ReadyAndIdle(); }, 5000);
+    ::KillTimer(nullptr, timer);
+    StopDuringStep::dialog = nullptr;
+    ASSERT_TRUE(stepEnded) << "Stop was never pressed during a step";
+    EXPECT_EQ(d.Display().Screen()[POS_PLAY_AGAIN], 'X') << "the step read the banner";
+    EXPECT_EQ(EventsOf(ParseSimLog(sim_->Log()), "button").size(), 1u) << "the step's click reached the game";
+    EXPECT_FALSE(g_PlayFlags.AutoPlay) << "switched back on against the user's Stop";
+    for (const UINT id : {IDT_PLAY, IDT_PLAY_TIME, IDT_CLOCK}) EXPECT_FALSE(d.ArmedPeriod(id)) << id;
+    EXPECT_EQ(d.ArmedPeriod(IDT_WATCH_GAME), kWatchMs);
+  });
+}
+
 // Holds the primary button at a point of the desktop away from every window.
 class HeldButton {
  public:
