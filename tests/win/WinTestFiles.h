@@ -32,6 +32,13 @@ class TempFile {
   std::string path_;
 };
 
+// The test's working folder, where screenshots for people go.
+inline std::string CurrentFolder() {
+  char folder[MAX_PATH] = {};
+  GetCurrentDirectoryA(MAX_PATH, folder);
+  return folder;
+}
+
 // The file's bytes as they are (empty when it cannot be read).
 inline std::string ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

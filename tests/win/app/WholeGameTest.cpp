@@ -20,6 +20,8 @@
 #include "tests/win/GdiObjectCount.h"
 #include "tests/win/HandleCount.h"
 #include "tests/win/IntrudersProcess.h"
+#include "tests/win/WinTestFiles.h"
+#include "tests/win/skin/PixelReading.h"
 #include "tools/readcheck/SimLog.h"
 
 namespace {
@@ -214,6 +216,15 @@ TEST_F(SimulatorTest, KelvadisOwnWindowOverTheGameIsWaitedOutAndTheGameEndsOnceI
     EXPECT_TRUE(EventsOf(covered, "click").empty());
     EXPECT_TRUE(EventsOf(covered, "drag").empty());
     EXPECT_EQ(sim_->Figures().at("plays"), "0");
+    // For people: the game with Kelvadi's window over it, its status read
+    // whole (the build turns it into a PNG). Wine on a bare X display may
+    // show the game, raised above, over Kelvadi's window though it lies
+    // under it in the window order: Kelvadi's window is put on top again,
+    // out of the topmost band and back, and the screen then shows it.
+    for (const HWND band : {HWND_NOTOPMOST, HWND_TOPMOST})
+      ::SetWindowPos(d.m_hWnd, band, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenShowsClient(d.m_hWnd); }, 3000)) << "the screen hides Kelvadi";
+    EXPECT_TRUE(Send("screenshot " + CurrentFolder() + "\\kelvadi_over_the_game.bmp"));
 
     // Moved off the game, beside it: the game goes on to its end.
     ::SetWindowPos(d.m_hWnd, nullptr, 20, 560, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

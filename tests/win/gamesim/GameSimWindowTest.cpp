@@ -20,6 +20,7 @@
 #include "tests/portable/gamesim/RuleReader.h"
 #include "tests/win/skin/PixelReading.h"
 #include "tests/win/UserMouse.h"
+#include "tests/win/WinTestFiles.h"
 #include "tools/art/BmpFile.h"
 #include "tools/gamesim/DialogArt.h"
 #include "tools/gamesim/Layout.h"
@@ -28,12 +29,6 @@
 namespace {
 
 using gamesim_test::RuleReader;
-
-std::string CurrentFolder() {
-  char folder[MAX_PATH] = {};
-  GetCurrentDirectoryA(MAX_PATH, folder);
-  return folder;
-}
 
 class GameSimWindowTest : public ::testing::Test {
  protected:
