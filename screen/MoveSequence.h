@@ -93,7 +93,6 @@ struct MoveListOutcome {
   // it was played, or auto-play was off or went off (the user's Stop says
   // why nothing more is played).
   InputRefusal refused = InputRefusal::None;
-  friend constexpr bool operator==(MoveListOutcome, MoveListOutcome) = default;
 };
 
 // Plays the list's steps while auto-play stays on (tested as each code

@@ -72,6 +72,13 @@ TEST_F(SimulatorTest, ALeadWhoseHandThePointerCannotReachSaysWhyAndIsPlayedOnceI
 
   Run([&](MainDialogHarness& d) {
     Settings.PlaySpeed = 1;
+    // The system frees a confinement whenever another window comes to the
+    // front, until its program confines the pointer again: the game is put
+    // in front first, so that switching auto-play on need not bring it there.
+    ::SetForegroundWindow(sim_->Window());
+    ASSERT_TRUE(PumpUntil([&] {
+      return ::GetForegroundWindow() == sim_->Window() && ::GetClipCursor(&now) && SameRect(now, clip);
+    })) << "the game in front, the pointer confined";
     const size_t gameInputBefore = GameInputEvents(*sim_);
     d.Command(IDC_AUTOPLAY);
     ASSERT_TRUE(g_PlayFlags.AutoPlay);
