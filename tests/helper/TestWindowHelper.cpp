@@ -23,7 +23,7 @@
 // --clip confines the pointer to that screen rectangle (right and bottom
 // excluded), as a full-screen game or a remote-desktop client does, from
 // before the window is marked until it closes; like a cursor-lock tool it
-// confines it again every 20 ms, since the system frees the pointer
+// confines it again every 20 ms, since Wine frees the pointer
 // whenever another window comes to the front.
 //
 // The window closes on WM_CLOSE, after N seconds, and when the process PID

@@ -72,7 +72,7 @@ TEST_F(SimulatorTest, ALeadWhoseHandThePointerCannotReachSaysWhyAndIsPlayedOnceI
 
   Run([&](MainDialogHarness& d) {
     Settings.PlaySpeed = 1;
-    // The system frees a confinement whenever another window comes to the
+    // Wine frees a confinement whenever another window comes to the
     // front, until its program confines the pointer again: the game is put
     // in front first, so that switching auto-play on need not bring it there.
     ::SetForegroundWindow(sim_->Window());
