@@ -22,14 +22,13 @@ struct PointerClip {
 };
 
 // Records what a drag does. The looks answer from scripts (the last answer
-// repeats); the user may move the pointer during one of the pumped waits.
+// repeats); the user may move the pointer, or switch auto-play off, during
+// one of the pumped waits (onWait).
 class DragRecorder : public DragActions {
  public:
   Events events;
   DragPoint cursor{900, 700};
   std::vector<DropCheck> small{{0, 0}}, large{{0, 0}};
-  int userMovesAtWait = 0;  // 1 = the first pumped wait
-  DragPoint userMove;
   std::function<void(int)> onWait;  // called with the wait's number, from 1
   // Points where the guard finds the game not clear for input, and why.
   std::vector<DragPoint> covered;
@@ -64,8 +63,7 @@ class DragRecorder : public DragActions {
   void Sleep(unsigned ms) override { events.push_back("sleep " + std::to_string(ms)); }
   void WaitPumping(unsigned ms) override {
     events.push_back("wait " + std::to_string(ms));
-    if (++waits_ == userMovesAtWait) cursor = {cursor.x + userMove.x, cursor.y + userMove.y};
-    if (onWait) onWait(waits_);
+    if (onWait) onWait(++waits_);
   }
   DropCheck LocateSmall() override { return Look("small", small, smallLooks_); }
   DropCheck LocateLarge() override { return Look("large", large, largeLooks_); }

@@ -98,8 +98,9 @@ TEST(DragTileSteps, PointerTakenByTheUserEndsTheLooksAndDropsWhereItIs) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     DragRecorder r;
-    r.userMovesAtWait = row.atWait;
-    r.userMove = row.move;
+    r.onWait = [&](int wait) {
+      if (wait == row.atWait) r.cursor = {r.cursor.x + row.move.x, r.cursor.y + row.move.y};
+    };
     PerformDrag(r, HandToTargetPlan());
     EXPECT_EQ(r.Count("small") + r.Count("large"), row.looks);
     EXPECT_EQ(r.Count("right down"), row.otherClicks);

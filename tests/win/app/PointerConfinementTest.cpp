@@ -38,9 +38,9 @@ size_t GameInputEvents(GameSim& sim) {
   return n;
 }
 
-size_t Buttons(const std::string& log) {
+size_t Buttons(const std::vector<MouseLogLine>& lines) {
   size_t n = 0;
-  for (const MouseLogLine& line : ReadMouseLog(log)) n += line.message != "MOUSEMOVE";
+  for (const MouseLogLine& line : lines) n += line.message != "MOUSEMOVE";
   return n;
 }
 
@@ -66,8 +66,8 @@ TEST_F(SimulatorTest, ALeadWhoseHandThePointerCannotReachSaysWhyAndIsPlayedOnceI
   ASSERT_TRUE(::GetClipCursor(&now) && SameRect(now, clip)) << "the pointer is not confined";
   // Its log sees the buttons it gets: the user's own click.
   ClickScreen({1400, 170});
-  WaitForMouseLog(confinerLog.path(), [&](const auto&) { return Buttons(confinerLog.path()) >= 2; });
-  const size_t userButtons = Buttons(confinerLog.path());
+  const size_t userButtons =
+      Buttons(WaitForMouseLog(confinerLog.path(), [](const auto& lines) { return Buttons(lines) >= 2; }));
   ASSERT_EQ(userButtons, 2u) << "the confiner's log does not see a click";
 
   Run([&](MainDialogHarness& d) {
@@ -92,11 +92,7 @@ TEST_F(SimulatorTest, ALeadWhoseHandThePointerCannotReachSaysWhyAndIsPlayedOnceI
         10000);
     ASSERT_TRUE(named) << "status: " << d.Text(0) << ", steps " << d.playSteps << ", clip "
                        << (::GetClipCursor(&now) ? std::to_string(now.bottom) : "?") << ", log:\n"
-                       << [&] {
-                            std::string all;
-                            for (const std::string& line : sim_->Log()) all += line + "\n";
-                            return all;
-                          }();
+                       << LogText();
     const DWORD namedAfter = ::GetTickCount() - started;
     EXPECT_GE(namedAfter, kRefusalStatusMs);
     EXPECT_EQ(shown.count(kPlaying), 0u) << "\"Playing...\" while nothing could be played";
@@ -113,7 +109,7 @@ TEST_F(SimulatorTest, ALeadWhoseHandThePointerCannotReachSaysWhyAndIsPlayedOnceI
     EXPECT_TRUE(g_PlayFlags.AutoPlay);
     ASSERT_TRUE(::GetClipCursor(&now) && SameRect(now, clip)) << "the confinement did not last";
     const size_t gameInputDuring = GameInputEvents(*sim_) - gameInputBefore;
-    const size_t confinerButtons = Buttons(confinerLog.path()) - userButtons;
+    const size_t confinerButtons = Buttons(ReadMouseLog(confinerLog.path())) - userButtons;
     EXPECT_EQ(gameInputDuring, 0u) << "input reached the game while its hand was out of reach";
     EXPECT_EQ(confinerButtons, 0u) << "input reached the confining program's window";
     std::printf("confined %lu ms: %zu plays, %zu input events on the game, %zu on the confiner; "

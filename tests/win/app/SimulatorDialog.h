@@ -26,6 +26,13 @@ class SimulatorTest : public MainDialogTest {
     for (const char* command : {"restore", "show", "zoom 100", "position text", "log clear"}) Send(command);
   }
 
+  // The simulator's input log as it stands, for a failure's message.
+  static std::string LogText() {
+    std::string all;
+    for (const std::string& line : sim_->Log()) all += line + "\n";
+    return all;
+  }
+
   bool Send(const std::string& command) {
     const GameSim::Reply reply = sim_->Send(command);
     EXPECT_TRUE(reply.ok) << command << ": " << reply.error;

@@ -183,12 +183,7 @@ TEST_F(SimulatorTest, APlayKeptBackByAWindowHoldingTheMouseSaysWhyAndGoesOnOnceI
           return d.Text(0) == kMouseHeldElsewhere;
         },
         10000);
-    ASSERT_TRUE(named) << "status: " << d.Text(0) << ", holds " << holder.Holds() << ", log:\n"
-                       << [&] {
-                            std::string all;
-                            for (const std::string& line : sim_->Log()) all += line + "\n";
-                            return all;
-                          }();
+    ASSERT_TRUE(named) << "status: " << d.Text(0) << ", holds " << holder.Holds() << ", log:\n" << LogText();
     EXPECT_GE(::GetTickCount() - held, kRefusalStatusMs);
     EXPECT_EQ(shown.count(kPlaying), 0u) << "\"Playing...\" while nothing could be played";
     EXPECT_TRUE(g_PlayFlags.AutoPlay);
