@@ -11,8 +11,15 @@ packages=(
   wine wine64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   xvfb xauth x11-apps imagemagick xdotool
   # Arial's metrics: without it Wine draws Arial in a wider stand-in and
-  # text that fits on Windows is cut.
-  fonts-liberation
+  # text that fits on Windows is cut. Wine's own faces: Tahoma, which
+  # dialogs' "MS Shell Dlg" stands for, and Marlett, whose glyphs are the
+  # caption buttons' symbols. The WoW64 folder installs the same
+  # (scripts/wow64-root.sh).
+  fonts-liberation fonts-wine
+  # The X libraries that Wine's X11 driver loads when they are there (Wine's
+  # package only recommends them): without XInput2, say, no program can
+  # confine the pointer. The WoW64 folder installs the same.
+  libxi6 libxrandr2 libxinerama1 libxcomposite1 libxcursor1 libxxf86vm1
   python3 zip
   debootstrap debian-archive-keyring
 )

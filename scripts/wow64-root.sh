@@ -127,16 +127,89 @@ wow64_mount_system() {
     wow64_bind /dev && wow64_bind /dev/pts && wow64_bind /dev/shm && wow64_bind /sys ro
 }
 
-# Makes the folder once: Debian 13 with Wine 10 and Python, and the 32-bit
-# Windows DLLs of the same Wine. A folder left half made is made anew.
+# What the folder installs into a minimal Debian 13. Its Wine comes without
+# what Debian's Wine recommends (mostly for hardware and services no test
+# uses), so what a Wine on an X display needs to draw and take input as the
+# host's does is named here:
+#   fonts-liberation  Arial's metrics; without it Arial is drawn in a wider
+#                     face and text that fits on Windows is cut
+#   fonts-wine        Wine's own faces: Tahoma, which dialogs' "MS Shell Dlg"
+#                     stands for, and Marlett, the caption buttons' symbols
+#   libxi6 ...        X extensions that Wine's X11 driver loads when present
+#                     and does without, differently, when not: ...
+wow64_packages=(wine python3 fonts-liberation fonts-wine
+  libxi6 libxrandr2 libxinerama1 libxcomposite1 libxcursor1 libxxf86vm1)
+
+# The packages of wow64_packages that the ready folder's mark does not list
+# (it lists what was installed; a folder of an earlier version lists fewer).
+wow64_missing_packages() {
+  local package listed
+  listed=" $(tr '\n' ' ' <"$KELVADI_WOW64_ROOT/.kelvadi-ready") "
+  for package in "${wow64_packages[@]}"; do
+    case "$listed" in *" $package "*) ;; *) echo "$package" ;; esac
+  done
+}
+
+# Marks the folder ready, with the packages it has.
+wow64_mark_ready() {
+  printf '%s\n' "${wow64_packages[@]}" >"$KELVADI_WOW64_ROOT/.kelvadi-ready"
+}
+
+# Installs packages into the folder, with /proc, /dev and /sys mounted for
+# them. None installed is upgraded: the folder's Wine must stay the version
+# whose 32-bit DLLs it holds. With --first, also adds the 32-bit Windows DLLs
+# of the Wine installed.
+wow64_install() {  # [--first] package...
+  local first=0 status=0
+  if [ "$1" = --first ]; then first=1; shift; fi
+  wow64_mount_system && wow64_chroot sh -ec '
+    first=$1
+    shift
+    echo "Acquire::Retries \"3\";" >/etc/apt/apt.conf.d/80retries
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends --no-upgrade "$@"
+    if [ "$first" = 1 ]; then
+      dpkg --add-architecture i386
+      apt-get update -q
+      version=$(dpkg-query -W -f="\${Version}" libwine:amd64)
+      work=$(mktemp -d)
+      cd "$work"
+      apt-get download -q "libwine:i386=$version"
+      dpkg-deb -x libwine_*_i386.deb unpacked
+      cp -n unpacked/usr/lib/i386-linux-gnu/wine/i386-windows/* /usr/lib/x86_64-linux-gnu/wine/i386-windows/
+      cd /
+      rm -rf "$work"
+    fi
+    apt-get clean' sh "$first" "$@" >>"$wow64_build/wow64-packages.log" 2>&1 || status=1
+  wow64_unmount || return 1
+  if [ "$status" != 0 ]; then
+    echo "wow64-root: installing $* failed, see $wow64_build/wow64-packages.log" >&2
+    return 1
+  fi
+}
+
+# Makes the folder once: Debian 13 with Wine 10, Python and what
+# wow64_packages names, and the 32-bit Windows DLLs of the same Wine. A folder
+# left half made is made anew; a ready one that lacks some of wow64_packages
+# gains them.
 wow64_make_root() {
-  [ -f "$KELVADI_WOW64_ROOT/.kelvadi-ready" ] && return 0
+  local missing=()
+  if [ -f "$KELVADI_WOW64_ROOT/.kelvadi-ready" ]; then
+    mapfile -t missing < <(wow64_missing_packages)
+    [ ${#missing[@]} = 0 ] && return 0
+  fi
   if [ "$(id -u)" != 0 ]; then
     echo "wow64-root: making $KELVADI_WOW64_ROOT needs root" >&2
     return 1
   fi
-  echo "== making the WoW64 folder $KELVADI_WOW64_ROOT (once)"
   mkdir -p "$wow64_build"
+  if [ ${#missing[@]} != 0 ]; then
+    echo "== the WoW64 folder $KELVADI_WOW64_ROOT, made by an earlier version, gets what it lacks of: ${missing[*]}"
+    : >"$wow64_build/wow64-packages.log"
+    wow64_install "${missing[@]}" && wow64_mark_ready
+    return
+  fi
+  echo "== making the WoW64 folder $KELVADI_WOW64_ROOT (once)"
   # debootstrap cannot work in a path with blanks: it is given a link to it,
   # in a folder of its own that nobody else can have made.
   local attempt target=$KELVADI_WOW64_ROOT linkdir= status=0
@@ -159,27 +232,8 @@ wow64_make_root() {
   if [ -n "$linkdir" ]; then rm -f "$linkdir/root"; rmdir "$linkdir"; fi
   [ "$status" = 0 ] || return 1
   cp -L /etc/resolv.conf "$KELVADI_WOW64_ROOT/etc/resolv.conf"
-  wow64_mount_system && wow64_chroot sh -ec '
-    echo "Acquire::Retries \"3\";" >/etc/apt/apt.conf.d/80retries
-    apt-get update -q
-    apt-get install -y -q --no-install-recommends wine python3
-    dpkg --add-architecture i386
-    apt-get update -q
-    version=$(dpkg-query -W -f="\${Version}" libwine:amd64)
-    work=$(mktemp -d)
-    cd "$work"
-    apt-get download -q "libwine:i386=$version"
-    dpkg-deb -x libwine_*_i386.deb unpacked
-    cp -n unpacked/usr/lib/i386-linux-gnu/wine/i386-windows/* /usr/lib/x86_64-linux-gnu/wine/i386-windows/
-    cd /
-    rm -rf "$work"
-    apt-get clean' >"$wow64_build/wow64-packages.log" 2>&1 || status=$?
-  wow64_unmount || return 1
-  if [ "$status" != 0 ]; then
-    echo "wow64-root: installing Wine failed, see $wow64_build/wow64-packages.log" >&2
-    return 1
-  fi
-  touch "$KELVADI_WOW64_ROOT/.kelvadi-ready"
+  : >"$wow64_build/wow64-packages.log"
+  wow64_install --first "${wow64_packages[@]}" && wow64_mark_ready
 }
 
 # Mounts what the tests need, in the session's namespace (the mounts end with

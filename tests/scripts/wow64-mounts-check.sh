@@ -34,9 +34,9 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 rm -rf --one-file-system "$work"
 build="$work/build tree"  # a blank in the name, as a user's folder may have
 mkdir -p "$build/wow64-root"
-touch "$build/wow64-root/.kelvadi-ready"
 export KELVADI_BUILD_DIR=$build KELVADI_WOW64_LOCK_WAIT=1
 source "$scripts/wow64-root.sh"
+wow64_mark_ready
 folder=$KELVADI_WOW64_ROOT
 tag=kelvadi-wow64-check-$$
 
