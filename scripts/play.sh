@@ -15,6 +15,11 @@
 #                         runs 32-bit code, see scripts/ia32-check.sh) or
 #                         win64; default win32 where both hold, else win64,
 #                         saying why
+#   KELVADI_WINE          host (default) or folder: the Wine that runs the
+#                         64-bit build, the host's or the WoW64 folder's (for
+#                         a look at that Wine where 32-bit code does not run;
+#                         needs root); the 32-bit build always runs in the
+#                         folder
 #   KELVADI_PLAY_SPEED    Kelvadi's PlaySpeed, 1-10 (default 1)
 #   KELVADI_PLAY_TIMEOUT  seconds one game may take (default 900)
 #   KELVADI_PLAY_SEED     the simulated game's seed (default 1)
@@ -102,7 +107,7 @@ fi
 
 wine_session_enter_wow64 "$tree" "$0" "$@" || exit 1
 wine_session_start "$tree" || exit 1
-echo "play: $(basename "$tree") build, Wine $("${kelvadi_wine[@]}" --version 2>/dev/null)"
+echo "play: $(basename "$tree") build, under $(wine_session_describe "$tree")"
 
 # The program's folder as a user unzips it, with the settings beside it. The
 # folder lies in the build tree, which the 32-bit build's WoW64 folder sees.

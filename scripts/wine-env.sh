@@ -2,17 +2,16 @@
 # for windows without a window manager (Managed=N avoids a 2 s stall at
 # every window close). Needs DISPLAY (run under xvfb-run).
 # With KELVADI_WOW64=1 the Wine is the one of the WoW64 folder, which runs
-# 32-bit code (scripts/wow64-root.sh; mounted by scripts/wine-ctest.sh), with
-# a prefix of its own. kelvadi_wine and kelvadi_wineserver run that Wine.
+# 32-bit code (scripts/wow64-root.sh; mounted by scripts/wow64-session.sh),
+# with a prefix of its own. kelvadi_wine and kelvadi_wineserver run that Wine
+# (scripts/wine-run.sh).
 kelvadi_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 kelvadi_build=${KELVADI_BUILD_DIR:-$kelvadi_scripts/../build}
+kelvadi_wine=("$kelvadi_scripts/wine-run.sh" wine64)
+kelvadi_wineserver=("$kelvadi_scripts/wine-run.sh" wineserver)
 if [ "${KELVADI_WOW64:-0}" = 1 ]; then
-  kelvadi_wine=("$kelvadi_scripts/wow64-run.sh" /usr/lib/wine/wine64)
-  kelvadi_wineserver=("$kelvadi_scripts/wow64-run.sh" /usr/lib/wine/wineserver)
   export WINEPREFIX=$(realpath -m "${WINEPREFIX:-$kelvadi_build/wineprefix-wow64}")
 else
-  kelvadi_wine=(/usr/lib/wine/wine64)
-  kelvadi_wineserver=(wineserver)
   export WINEPREFIX=$(realpath -m "${WINEPREFIX:-$kelvadi_build/wineprefix}")
 fi
 export WINEDEBUG=-all

@@ -7,34 +7,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "app/StatusTexts.h"
 #include "framework/SkinText.h"
 #include "platform/Dc.h"
 #include "platform/GdiObjects.h"
+#include "tests/win/DrawnFamily.h"
 #include "tests/win/app/MainDialogHarness.h"
 
 namespace {
 
 // Faces drawn with Arial's advance widths.
 const std::set<std::string> kArialMetricFaces = {"Arial", "Liberation Sans", "Arimo"};
-
-// The family of the font file the DC really draws with, which the face asked
-// for names only when the system has it.
-std::string DrawnFamily(HDC dc) {
-  const UINT size = ::GetOutlineTextMetricsA(dc, 0, nullptr);
-  if (size == 0) return "(no outline font)";
-  std::vector<char> buffer(size);
-  auto* metrics = reinterpret_cast<OUTLINETEXTMETRICA*>(buffer.data());
-  if (::GetOutlineTextMetricsA(dc, size, metrics) == 0) return "(no outline font)";
-  // The string members hold offsets from the structure's start.
-  return buffer.data() + reinterpret_cast<std::uintptr_t>(metrics->otmpFamilyName);
-}
 
 // How far right the text's ink reaches, drawn as the slot draws it: the
 // last glyph's advance may end past it.
