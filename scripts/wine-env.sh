@@ -40,6 +40,17 @@ if [ ! -f "$WINEPREFIX/.kelvadi-ready" ]; then
   else
     echo "wine-env: making the Wine prefix $WINEPREFIX failed or did not end within its time limit (wineboot 600 s, reg and wineserver -w 300 s each)" >&2
     kelvadi_wine_stop
-    false
+    return 1
   fi
+fi
+# Wine's own TrueType faces (fonts-wine: Tahoma, which dialogs' "MS Shell Dlg"
+# stands for, and Marlett, the caption buttons' symbols): the host's Wine 8
+# loads them only from the prefix's Fonts folder, not from its own data
+# folder as the WoW64 folder's Wine 10 does, so each is linked there, also in
+# a prefix made before.
+if [ "${KELVADI_WOW64:-0}" != 1 ] && [ -d "$WINEPREFIX/drive_c/windows/Fonts" ]; then
+  for kelvadi_face in /usr/share/wine/fonts/*.ttf; do
+    [ -e "$kelvadi_face" ] || continue
+    ln -sfn "$kelvadi_face" "$WINEPREFIX/drive_c/windows/Fonts/${kelvadi_face##*/}"
+  done
 fi
