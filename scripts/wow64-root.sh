@@ -135,8 +135,10 @@ wow64_mount_system() {
 #                     face and text that fits on Windows is cut
 #   fonts-wine        Wine's own faces: Tahoma, which dialogs' "MS Shell Dlg"
 #                     stands for, and Marlett, the caption buttons' symbols
-#   libxi6 ...        X extensions that Wine's X11 driver loads when present
-#                     and does without, differently, when not: ...
+#   libxi6 ...        the X libraries that Wine's X11 driver loads when they
+#                     are there and does without, behaving otherwise, when not
+#                     (without XInput2 no program can confine the pointer);
+#                     scripts/wine-session.sh refuses a Wine that lacks one
 wow64_packages=(wine python3 fonts-liberation fonts-wine
   libxi6 libxrandr2 libxinerama1 libxcomposite1 libxcursor1 libxxf86vm1)
 
