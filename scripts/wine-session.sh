@@ -123,23 +123,27 @@ wine_session_start() {  # tree
 # WoW64 folder's is, lacks them unless they are installed by name: fails
 # naming those that the system under this session's Wine lacks.
 wine_session_check_x_libraries() {
-  local root= lib=/usr/lib/x86_64-linux-gnu where="the host's Wine" driver soname missing=()
-  if [ "${KELVADI_WOW64:-0}" = 1 ]; then
-    root=$KELVADI_WOW64_ROOT
-    where="the WoW64 folder's Wine"
-  fi
+  local root= lib=/usr/lib/x86_64-linux-gnu driver sonames soname missing=()
+  [ "${KELVADI_WOW64:-0}" = 1 ] && root=$KELVADI_WOW64_ROOT
   driver=$root$lib/wine/x86_64-unix/winex11.so
-  if [ ! -f "$driver" ]; then
-    echo "wine-session: $where has no X11 driver at $driver" >&2
+  sonames=$(grep -ao 'libX[[:alnum:]]*\.so\.[0-9]*' "$driver" 2>/dev/null | sort -u)
+  # The driver always names libX11, which it is linked with: without it the
+  # names were not read, and nothing was checked.
+  if ! grep -qx 'libX11\.so\.6' <<<"$sonames"; then
+    echo "wine-session: the X libraries of $(wine_session_where) cannot be checked: $driver is missing or names none" >&2
     return 1
   fi
-  for soname in $(grep -ao 'libX[[:alnum:]]*\.so\.[0-9]*' "$driver" | sort -u); do
+  for soname in $sonames; do
     [ -e "$root$lib/$soname" ] || missing+=("$soname")
   done
   if [ ${#missing[@]} != 0 ]; then
-    echo "wine-session: $where lacks ${missing[*]}, which its X11 driver loads (scripts/bootstrap.sh and scripts/wow64-root.sh install them)" >&2
+    echo "wine-session: $(wine_session_where) lacks ${missing[*]}, which its X11 driver loads (scripts/bootstrap.sh and scripts/wow64-root.sh install them)" >&2
     return 1
   fi
+}
+
+wine_session_where() {
+  if [ "${KELVADI_WOW64:-0}" = 1 ]; then echo "the WoW64 folder's Wine"; else echo "the host's Wine"; fi
 }
 
 # One line naming the Wine that runs the tree in this session: where it is,
@@ -147,11 +151,10 @@ wine_session_check_x_libraries() {
 # (the tree's kelvadi_test_faces.exe), which tell whether it has the fonts the
 # program is drawn in on Windows.
 wine_session_describe() {  # tree
-  local tree=$1 where="the host's Wine" version faces
-  [ "${KELVADI_WOW64:-0}" = 1 ] && where="the WoW64 folder's Wine"
+  local tree=$1 version faces
   version=$(timeout -k 10 60 "${kelvadi_wine[@]}" --version 2>/dev/null | tr -d '\r')
   if [ -f "$tree/bin/kelvadi_test_faces.exe" ]; then
     faces=$(timeout -k 10 60 "${kelvadi_wine[@]}" "$tree/bin/kelvadi_test_faces.exe" 2>/dev/null | tr -d '\r')
   fi
-  echo "$where ${version:-(its version unknown)}: ${faces:-the faces it draws unknown}"
+  echo "$(wine_session_where) ${version:-(its version unknown)}: ${faces:-the faces it draws unknown}"
 }
